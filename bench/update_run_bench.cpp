@@ -67,7 +67,7 @@ void BM_UpdateRunOfOneDailyKenoYear(benchmark::State& state) {
     form.DateTimePicker1.setMinDate(lottery(kDailyKeno).firstDrawDate);
     (void)form.DateTimePicker1.setDate(first - 1);
     state.ResumeTiming();
-    runUpdate(UpdateContext{form, platform, reader, site, runState}, UpdateTrigger::Button);
+    runUpdateHere(UpdateContext{form, platform, reader, site, runState}, UpdateTrigger::Button);
     benchmark::DoNotOptimize(form.Datum1);
   }
   state.counters["draws"] = static_cast<double>(draws.size() - 2);

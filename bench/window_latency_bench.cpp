@@ -5,7 +5,10 @@
 //   0: a per-draw back-test over ten years of Keno Atlantic, stopped after 1 s;
 //   1: a calculation that can never find its tips (budget ten million), stopped after 0.5 s;
 //   2: the first visit to the "Odds" tab after a per-draw test over ten years;
-//   3: the second visit.
+//   3: the second visit;
+//   4: an update run of ten years of Keno Atlantic from a local HTTPS results site, stopped
+//      after 1 s;
+//   5: the historical search of 100 tips over ten years of Keno Atlantic.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +16,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/daruvizo.h"
@@ -21,6 +26,8 @@
 #include "app/settings_store.h"
 #include "evaluation/odds_page.h"
 #include "support/draw_fixtures.h"
+#include "support/results_pages.h"
+#include "support/results_site.h"
 #include "support/temp_home.h"
 
 namespace numora {
@@ -50,9 +57,21 @@ QApplication& application() {
   return *app;
 }
 
+// The month pages of a Keno Atlantic history, as the results site serves them.
+void writeMonthPages(const std::filesystem::path& folder, const std::vector<DrawRecord>& draws) {
+  for (DayCount day = draws.front().date; day <= draws.back().date; ++day) {
+    const CivilDate date = decodeDate(day);
+    if (date.day != 1 && day != draws.front().date) continue;
+    char name[40];
+    std::snprintf(name, sizeof name, "kenoatlantic-%04d-%02d.html", date.year, date.month);
+    std::ofstream(folder / name, std::ios::binary)
+        << test::monthPage(false, date.year, date.month, draws);
+  }
+}
+
 struct RealWindow {
   RealWindow() {
-    home.writeDraws("Kenoal.dat", test::generateHistory(kFirst, kToday - 1, false));
+    home.writeDraws("Kenoal.dat", history);
     settings.writeInteger("Radio1", 0);
     form1 = std::make_unique<TForm1>(platform, settings, home.home());
     form1->handle([this] { form1->FormCreate(TForm1::kClientHeight); });
@@ -105,6 +124,7 @@ struct RealWindow {
     return {static_cast<double>(longestGap), stopMs};
   }
 
+  const std::vector<DrawRecord> history = test::generateHistory(kFirst, kToday - 1, false);
   test::TempHome home;
   BenchPlatform platform;
   MemorySettingsStore settings;
@@ -134,6 +154,32 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
       std::tie(gap, stop) = window.measure("BitBtn19Click", 500);
       state.counters["candidates"] =
           static_cast<double>(window.form1->calculationState().rejections.candidates);
+    } else if (operation == 4) {
+      test::TempHome pages;
+      writeMonthPages(pages.home(), window.history);
+      test::ResultsSite site(pages.home());
+      window.home.writeDraws("Kenoal.dat", {window.history.front()});
+      Form& form = window.form1->form;
+      form.ResultsSiteEdit.setText(site.url());
+      form.AnyCertificateCheckBox.setChecked(true);
+      std::tie(gap, stop) = window.measure("ZentorClick", 1000);
+      state.counters["draws_stored"] =
+          static_cast<double>(window.home.readBytes("Kenoal.dat").size() / DrawRecord::kSize);
+    } else if (operation == 5) {
+      std::vector<std::string> tips;
+      for (int tip = 0; tip < 100; ++tip) {
+        std::string line;
+        for (int i = 0; i < 6; ++i) {
+          char number[4];
+          std::snprintf(number, sizeof number, "%02d", 1 + (tip * 7 + i * 11) % 70);
+          line += (i ? "," : "") + std::string(number);
+        }
+        tips.push_back(line);
+      }
+      window.form1->form.ListBox1.setLines(tips);
+      (void)window.form1->form.DateTimePicker1.setDate(kToday);
+      (void)window.form1->form.DateTimePicker2.setDate(kFirst);
+      std::tie(gap, stop) = window.measure("SpeedButton4Click", 0);
     } else {
       (void)window.measure("ErfolgstestClick", 0);
       if (window.form1->lastBacktest()) {
@@ -151,7 +197,7 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
 
 BENCHMARK(BM_WindowLatencyDuringWork)
     ->ArgName("operation")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -153,31 +153,6 @@ bool TForm1::mayChange(const std::string& controlName, ControlChange change) {
   return !refusal;
 }
 
-void TForm1::runLongWork(LongWork work, const std::function<void()>& body) {
-  // Whatever way the click came (a handler called directly included), long work never starts
-  // inside other long work.
-  if (const auto running = longWork_.running()) {
-    platform_.showMessage(runningWorkRefusal(*running));
-    return;
-  }
-  std::exception_ptr failure;
-  {
-    LongWorkGuard::Run run(longWork_, work);
-    holdControls(form.registry, longWork_);
-    try {
-      body();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  }
-  holdControls(form.registry, longWork_);
-  if (closePending_) {
-    closePending_ = false;
-    finishClose();
-  }
-  if (failure) std::rethrow_exception(failure);
-}
-
 void TForm1::runReportingErrors(const std::function<void()>& handler) {
   ++handlerDepth_;
   try {
@@ -237,17 +212,6 @@ void TForm1::Button5Click() {
   chartOverdueNumbers(drawContext());
 }
 
-void TForm1::ZentorClick(UpdateTrigger trigger) {
-  if (!http_) http_ = makeCurlHttpClient();
-  runLongWork(LongWork::UpdateRun, [this, trigger] {
-    runUpdate(UpdateContext{form, platform_, reader_, *http_, updateState_}, trigger);
-  });
-}
-
-void TForm1::SpeedButton8Click() {
-  requestUpdateStop(form);
-}
-
 void TForm1::ListBox1Click() {
   followTipSelection(form);
 }
@@ -287,13 +251,7 @@ void TForm1::BitBtn19Click() {
 }
 void TForm1::StopClick() {
   // The one stop of whatever long work runs: the button's Stop and Esc.
-  if (task_) {
-    stopBackgroundTask();
-  } else if (longWork_.running() == LongWork::UpdateRun) {
-    requestUpdateStop(form);
-  } else if (longWork_.running() == LongWork::HistoricalSearch) {
-    searchStop_ = true;
-  }
+  stopBackgroundTask();
 }
 void TForm1::Label28Click() {
   startCalculation(false);
@@ -341,12 +299,6 @@ void TForm1::SaveChartClick() {
 void TForm1::Button6Click() {
   chartTipDistribution(form, platform_);
 }
-void TForm1::SpeedButton4Click() {
-  searchStop_ = false;
-  runLongWork(LongWork::HistoricalSearch,
-              [this] { searchTipListHistory(drawContext(), &searchStop_); });
-}
-
 void TForm1::BitBtn4Click() {
   drawDeletions_.beforeDelete(drawContext());
   try {

@@ -35,6 +35,8 @@ namespace numora {
 struct BacktestWork;
 struct CalculationWork;
 struct SweepWork;
+struct SearchStretch;
+struct HistoricalSearchRun;
 
 class TForm1 {
  public:
@@ -220,9 +222,6 @@ class TForm1 {
   BacktestContext backtestContext() {
     return BacktestContext{calculationContext(), calculation_, replayMode_};
   }
-  // Runs long work under the guard: refused while other long work runs; controls that could
-  // disturb it are held meanwhile. A close asked for meanwhile is finished when the work ends.
-  void runLongWork(LongWork work, const std::function<void()>& body);
   // Wraps a handler of the table so that the guard decides whether it runs.
   std::function<void()> guarded(const std::string& name, std::function<void()> handler);
   // Saves what the close saves.
@@ -238,6 +237,11 @@ class TForm1 {
   void startCalculation(bool fromButton);
   void finishCalculation(CalculationWork& work, std::exception_ptr failure);
   void finishSweep(SweepWork& work, std::exception_ptr failure);
+  // The historical search goes on beside the window up to its next hit; the window tells the hit
+  // and goes on from there, or ends the search.
+  void continueSearch(const std::shared_ptr<HistoricalSearchRun>& search);
+  bool endSearchStretch(SearchStretch& stretch, HistoricalSearchRun& search,
+                        std::exception_ptr failure);
   void stopBackgroundTask();
   // Ends a task whose work could not start (an error before or while starting it).
   void abandonBackgroundTask();
@@ -271,8 +275,6 @@ class TForm1 {
   // Counts the back-tests applied: a comparison worked out late shows only for the latest.
   int comparisonGeneration_ = 0;
   std::stop_source comparisonStop_;
-  // Stop or Esc during the historical search (it runs on the window's thread).
-  bool searchStop_ = false;
   // The window closed while long work ran: the saving waits until the work has stopped.
   bool closePending_ = false;
   std::map<std::string, std::function<void()>> handlers_;

@@ -90,7 +90,10 @@ void TForm1::abandonBackgroundTask() {
 }
 
 void TForm1::stopBackgroundTask() {
-  if (task_) task_->stop.request_stop();
+  if (!task_) return;
+  task_->stop.request_stop();
+  // The update run hides its stop button as it stops.
+  if (longWork_.running() == LongWork::UpdateRun) requestUpdateStop(form, updateState_);
 }
 
 }  // namespace numora

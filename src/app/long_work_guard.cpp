@@ -54,9 +54,11 @@ bool isHint(std::string_view handler) {
   return handler.ends_with("MouseEnter") || handler.ends_with("MouseLeave");
 }
 
-// The calculation's start/stop button is the stop of a calculation, a back-test and a sweep.
+// The calculation's start/stop button is the stop of a calculation, a back-test, a sweep and the
+// search.
 bool stoppedByStartStopButton(LongWork work) {
-  return work == LongWork::Calculation || work == LongWork::Backtest || work == LongWork::Sweep;
+  return work == LongWork::Calculation || work == LongWork::Backtest || work == LongWork::Sweep ||
+         work == LongWork::HistoricalSearch;
 }
 
 // Controls that take input from the user; labels, panels and the read-only views never do.
@@ -117,7 +119,8 @@ std::optional<std::string> LongWorkGuard::refusesHandler(std::string_view handle
                                                          bool calculationRunning) const {
   if (!running_) return std::nullopt;
   if (listed(kAllowedHandlers, handler) || isHint(handler)) return std::nullopt;
-  // The calculation's start/stop button stops a calculation, a back-test or a sweep as a whole.
+  // The calculation's start/stop button stops a calculation, a back-test, a sweep or the search
+  // as a whole.
   if (handler == "BitBtn19Click" && (calculationRunning || stoppedByStartStopButton(*running_))) {
     return std::nullopt;
   }

@@ -43,7 +43,7 @@ class QuietPlatform : public Platform {
     return std::nullopt;
   }
   ModalResult showNumberChoiceDialog() override { return ModalResult::Cancel; }
-  void processEvents() override { lookForStop(); }
+  void progressPoint() override { lookForStop(); }
   void repaint() override { lookForStop(); }
   // Nobody looks at a run of the sweep.
   bool wantsProgress() override { return false; }

@@ -38,7 +38,11 @@ class Platform {
   // The number-choice dialog, shown modally as its model was prepared.
   virtual ModalResult showNumberChoiceDialog() = 0;
 
-  virtual void processEvents() = 0;
+  // A point where long work may be stopped, once per candidate of a calculation and once per day
+  // of an update run: work beside the window looks for its stop here, and numora-cli's
+  // "after N" commands act here. No events are processed: the window's own platform has nothing
+  // to do.
+  virtual void progressPoint() {}
   // Starts long work: the window's platform runs its computation on a worker thread and comes
   // back to the window's thread for its progress and its end; the platforms without a window
   // run it to its end before they return.

@@ -84,14 +84,14 @@ void ScriptedPlatform::shellOpen(const std::string& target) {
   reportLine("open: " + target);
 }
 
-void ScriptedPlatform::processEvents() {
-  ++processEventsCalls_;
-  if (onProcessEvents) onProcessEvents();
+void ScriptedPlatform::progressPoint() {
+  ++progressPoints_;
+  if (onProgressPoint) onProgressPoint();
 }
 
 void ScriptedPlatform::startWork(BackgroundWork work) {
   runWorkHere(
-      work, [this] { processEvents(); }, true);
+      work, [this] { progressPoint(); }, true);
 }
 
 DayCount ScriptedPlatform::now() {

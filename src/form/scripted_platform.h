@@ -29,8 +29,8 @@ class ScriptedPlatform : public Platform {
   // Paint a PDF file and a chart image; without them both are refused as unavailable.
   std::function<void(const PrintDocument&, const std::string&)> pdfWriter;
   std::function<void(const Chart&, const std::string&, ImageSize)> chartWriter;
-  // Called once per processEvents, so a script can act while a long operation runs.
-  std::function<void()> onProcessEvents;
+  // Called at every progress point, so a script can act while a long operation runs.
+  std::function<void()> onProgressPoint;
 
   void queueInput(std::optional<std::string> answer) { inputs_.push_back(std::move(answer)); }
   void queueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
@@ -47,7 +47,7 @@ class ScriptedPlatform : public Platform {
   const std::vector<std::string>& soundsPlayed() const { return sounds_; }
   const std::vector<std::string>& opened() const { return opened_; }
   const std::optional<FileDialogRequest>& lastFileRequest() const { return lastFileRequest_; }
-  int processEventsCalls() const { return processEventsCalls_; }
+  int progressPoints() const { return progressPoints_; }
   bool waitCursor() const { return waitCursor_; }
 
   void showMessage(const PatternText& text) override;
@@ -56,7 +56,7 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
   ModalResult showNumberChoiceDialog() override;
-  void processEvents() override;
+  void progressPoint() override;
   // Runs the work to its end here, a progress point (and the hook) wherever the work sets one.
   void startWork(BackgroundWork work) override;
   void repaint() override {}
@@ -91,7 +91,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> messages_;
   std::vector<std::string> sounds_;
   std::vector<std::string> opened_;
-  int processEventsCalls_ = 0;
+  int progressPoints_ = 0;
   bool waitCursor_ = false;
 };
 

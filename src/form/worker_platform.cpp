@@ -20,6 +20,10 @@ FormProgress FormProgress::of(const Form& form) {
   for (std::size_t i = 0; i < StatusBar::kPanels; ++i) {
     progress.panels[i] = form.StatusBar1.panel(i);
   }
+  progress.drawCaption = form.Label29.shownCaption();
+  progress.drawCaptionCopy = form.Label35.shownCaption();
+  progress.crossSum = form.Label13.shownCaption();
+  progress.hits = form.ListBox2.lines();
   progress.tips = form.ListBox1.lines();
   progress.pairRequired = form.CheckBox8.checked();
   return progress;
@@ -31,6 +35,10 @@ void FormProgress::showOn(Form& form) const {
   form.WorkProgress.setCaption(barCaption);
   form.ReplayProgress.setCaption(replayCaption);
   for (std::size_t i = 0; i < StatusBar::kPanels; ++i) form.StatusBar1.setPanel(i, panels[i]);
+  form.Label29.setCaption(drawCaption);
+  form.Label35.setCaption(drawCaptionCopy);
+  form.Label13.setCaption(crossSum);
+  if (form.ListBox2.lines() != hits) form.ListBox2.setLines(hits);
   if (form.ListBox1.lines() != tips) form.ListBox1.setLines(tips);
   form.CheckBox8.setChecked(pairRequired);
 }
@@ -90,7 +98,7 @@ void WorkerPlatform::lookForStop() {
   if (stop_.stop_requested()) form_.closing = true;
 }
 
-void WorkerPlatform::processEvents() {
+void WorkerPlatform::progressPoint() {
   if (points_.showsEveryStep) publishProgress();
   if (points_.progressPoint) points_.progressPoint();
   lookForStop();

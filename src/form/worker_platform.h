@@ -27,6 +27,11 @@ struct FormProgress {
   PatternText barCaption;
   PatternText replayCaption;
   std::array<std::string, StatusBar::kPanels> panels;
+  // The current draw as the work shows it (the search shows each draw in turn) and its hits.
+  PatternText drawCaption;
+  PatternText drawCaptionCopy;
+  PatternText crossSum;
+  std::vector<std::string> hits;
   // A calculation's tips as they are found, and its pair option, dropped at half the budget.
   std::vector<std::string> tips;
   bool pairRequired = false;
@@ -68,7 +73,7 @@ class WorkerPlatform : public Platform {
     return std::nullopt;
   }
   ModalResult showNumberChoiceDialog() override { return ModalResult::Cancel; }
-  void processEvents() override;
+  void progressPoint() override;
   void repaint() override;
   bool wantsProgress() override;
   void setWaitCursor(bool) override {}

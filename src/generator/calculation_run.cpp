@@ -154,7 +154,7 @@ SearchOutcome searchTips(const CalculationContext& context, CalculationState& st
     bool accepted = false;
     const int found = t - first;
     while (!accepted && runs < form.LaufMax && !stopRequested(form)) {
-      platform.processEvents();
+      platform.progressPoint();
       // A budget changed in the window meanwhile applies from this candidate on.
       if (liveBudget) form.LaufMax = liveBudget->load(std::memory_order_relaxed);
       ++runs;

@@ -12,7 +12,7 @@
 namespace numora {
 namespace {
 
-constexpr auto kEventInterval = std::chrono::milliseconds(20);
+constexpr auto kWaitInterval = std::chrono::milliseconds(20);
 
 std::string siteAddress(const std::string& text) {
   std::string site(trim(text));
@@ -46,6 +46,17 @@ HttpRequest monthRequest(const Form& form, int lotteryIndex, DayCount day) {
   }
   HttpRequest request;
   request.url = siteAddress(form.ResultsSiteEdit.text()) + kResultsPath;
+  changeMonth(request, lotteryIndex, day);
+  request.headers = {"Accept: text/html, */*",
+                     "User-Agent: Mozilla/3.0 (compatible; Indy Library)"};
+  // A field of blanks means no proxy, as an empty one does.
+  request.proxyHost = std::string(trim(form.ProxyHostEdit.text()));
+  request.proxyPort = *port;
+  request.verifyCertificate = !form.AnyCertificateCheckBox.checked();
+  return request;
+}
+
+void changeMonth(HttpRequest& request, int lotteryIndex, DayCount day) {
   const CivilDate date = decodeDate(day);
   char year[8];
   std::snprintf(year, sizeof year, "%04d", date.year);
@@ -56,41 +67,19 @@ HttpRequest monthRequest(const Form& form, int lotteryIndex, DayCount day) {
       {"ig", lotteryIndex == kKenoAtlantic ? "Keno Atlantic" : "dailykeno-numbers"},
       {"sb", "\" Search \""},
   };
-  request.headers = {"Accept: text/html, */*",
-                     "User-Agent: Mozilla/3.0 (compatible; Indy Library)"};
-  // A field of blanks means no proxy, as an empty one does.
-  request.proxyHost = std::string(trim(form.ProxyHostEdit.text()));
-  request.proxyPort = *port;
-  request.verifyCertificate = !form.AnyCertificateCheckBox.checked();
-  return request;
 }
 
-void fetchMonth(Form& form, Platform& platform, HttpClient& http, int lotteryIndex, DayCount day,
-                const std::function<bool()>& stopRequested) {
-  HttpRequest request = monthRequest(form, lotteryIndex, day);
+HttpResponse fetchMonth(HttpClient& http, HttpRequest request,
+                        const std::function<void()>& whileWaiting, std::stop_token stop) {
   std::atomic<bool> cancel{false};
   request.cancel = &cancel;
-  form.StatusBar1.setPanel(0, NUMORA_TRANSLATABLE("Numora", "Loading"));
-  platform.repaint();
-  // The request runs beside the window, which keeps painting and answering meanwhile; a stop or
-  // the closing window gives it up.
+  // A stop gives the request up at once, however long the site keeps silent.
+  const std::stop_callback giveUp(stop, [&cancel] { cancel = true; });
   auto answer = std::async(std::launch::async, [&] { return http.post(request); });
-  while (answer.wait_for(kEventInterval) != std::future_status::ready) {
-    platform.processEvents();
-    if (stopRequested()) cancel = true;
+  while (answer.wait_for(kWaitInterval) != std::future_status::ready) {
+    if (whileWaiting) whileWaiting();
   }
-  HttpResponse response;
-  try {
-    response = answer.get();
-  } catch (...) {
-    form.StatusBar1.setPanel(0, "");  // no longer loading; the error itself is reported
-    throw;
-  }
-  form.Memo1.setText("");
-  form.Memo1.setText(response.body);
-  form.StatusBar1.setPanel(0, formatIsoDate(day) + "  " + response.statusLine);
-  form.StatusBar1.setPanel(
-      1, NUMORA_TRANSLATABLE("Numora", "Not guarantee the accuracy of the figures!"));
+  return answer.get();
 }
 
 }  // namespace numora

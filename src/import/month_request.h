@@ -1,15 +1,15 @@
 // The request of one month's results page for the selected lottery, sent to the results site
-// the user set on the "Internet-Options" tab. The page text goes into Memo1.
+// the user set on the "Internet-Options" tab.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "common/day_date.h"
 #include "common/translatable.h"
 #include "form/form.h"
-#include "form/platform.h"
 #include "import/http_client.h"
 
 namespace numora {
@@ -31,12 +31,13 @@ std::optional<std::string> resultsSiteAddress(const Form& form, const std::strin
 // Throws for a missing or plain-http site and for a proxy port that is no integer, before
 // anything is sent.
 HttpRequest monthRequest(const Form& form, int lotteryIndex, DayCount day);
+// The same request for another month and lottery.
+void changeMonth(HttpRequest& request, int lotteryIndex, DayCount day);
 
-// Sends the request, keeps the page in Memo1 and sets the status texts. The window keeps
-// processing events while the request runs; once stopRequested says so, the request is given up
-// within a second (RequestCancelled). A failed request throws HttpError and leaves Memo1 as it
-// was.
-void fetchMonth(Form& form, Platform& platform, HttpClient& http, int lotteryIndex, DayCount day,
-                const std::function<bool()>& stopRequested);
+// Sends the request and answers the site's response. The request runs on a thread of its own;
+// whileWaiting runs every 20 ms until the answer is in, and once stop is requested the request
+// is given up within a second (RequestCancelled). A failed request throws HttpError.
+HttpResponse fetchMonth(HttpClient& http, HttpRequest request,
+                        const std::function<void()>& whileWaiting, std::stop_token stop);
 
 }  // namespace numora

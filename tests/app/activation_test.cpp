@@ -130,7 +130,7 @@ TEST_F(ActivationTest, ClosingTheWindowStopsARunningUpdateQuietly) {
   site->publish(false, draws);
   form1->setHttpClient(std::move(site));
   bool closed = false;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (!closed && form().aktDatum >= encodeDate(2023, 5, 3)) {
       closed = true;
       form1->handle([&] { form1->FormClose(); });

@@ -103,7 +103,7 @@ class LongWorkWindow {
       fired = true;
       during();
     };
-    platform.onProcessEvents = once;
+    platform.onProgressPoint = once;
     // The search processes no events of its own; its hit messages are where clicks come in.
     platform.report = [this, once](const std::string& line) {
       if (work_ == Work::Search && line.starts_with("message: A hit on")) once();
@@ -188,9 +188,10 @@ bool letThrough(const std::string& handler, Work work) {
       handler.ends_with("MouseLeave")) {
     return true;
   }
-  // The one stop of a calculation, a back-test or a sweep.
+  // The one stop of a calculation, a back-test, a sweep or the search.
   if (handler == "BitBtn19Click") {
-    return work == Work::Calculation || work == Work::Backtest || work == Work::Sweep;
+    return work == Work::Calculation || work == Work::Backtest || work == Work::Sweep ||
+           work == Work::Search;
   }
   if (handler == "SweepStopButtonClick") return work == Work::Sweep;
   // The budget, made to change while a calculation runs.

@@ -36,8 +36,8 @@ TEST_F(TipListUndoTest, EveryOperationThatReplacesTheListIsUndoneInOneStep) {
       {"a calculation stopped with \"Delete before calculating\" ticked",
        [this] {
          form().CheckBox28.setChecked(true);
-         platform.onProcessEvents = [this] {
-           platform.onProcessEvents = nullptr;
+         platform.onProgressPoint = [this] {
+           platform.onProgressPoint = nullptr;
            form1->handle([this] { form1->BitBtn19Click(); });
          };
          form1->BitBtn19Click();

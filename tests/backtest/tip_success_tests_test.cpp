@@ -157,7 +157,7 @@ TEST_F(TipSuccessTest, OneStopEndsTheWholeTestWithAReportOfTheFinishedCycles) {
     form().ListBox1.setLines({"01,02,03"});
     bool stopped = false;
     std::vector<std::string> listAtStop;
-    platform.onProcessEvents = [&] {
+    platform.onProgressPoint = [&] {
       const std::string wanted = std::to_string(c.stopAfterCycles) + " cycles";
       const std::string& shown = form().ReplayProgress.caption();
       const bool reached = c.stopAfterCycles == 0 || shown.ends_with("  " + wanted);
@@ -174,7 +174,7 @@ TEST_F(TipSuccessTest, OneStopEndsTheWholeTestWithAReportOfTheFinishedCycles) {
     } else {
       form1->BitBtn9Click();
     }
-    platform.onProcessEvents = nullptr;
+    platform.onProgressPoint = nullptr;
     ASSERT_TRUE(stopped);
     const auto lines = reportLines();
     ASSERT_GE(lines.size(), c.firstLines.size());
@@ -203,7 +203,7 @@ TEST_F(TipSuccessTest, WhatTheUserChangedWhileATestRanStays) {
   const int height = form().groesse;
   std::string allSizesTitle;
   bool changed = false;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (changed) return;
     changed = true;
     (void)form1->FormResize(height + 100);
@@ -214,7 +214,7 @@ TEST_F(TipSuccessTest, WhatTheUserChangedWhileATestRanStays) {
   pick(kLast - 3);
   platform.queueInput("7");
   form1->ErfolgstestClick();
-  platform.onProcessEvents = nullptr;
+  platform.onProgressPoint = nullptr;
   ASSERT_TRUE(changed);
   EXPECT_EQ(form().groesse, height + 100);
   EXPECT_TRUE(form().OddsAllSizesCheckBox.checked());
@@ -229,7 +229,7 @@ TEST_F(TipSuccessTest, ABacktestClickedDuringATestIsRefused) {
   create(generateHistory(kFirst, kLast, false, 3));
   quickTips();
   int calls = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (++calls == 1) form1->Button7Click();
   };
   pick(kLast - 3);

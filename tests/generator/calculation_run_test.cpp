@@ -52,7 +52,7 @@ TEST_F(CalculationRunTest, TheSameLuckyNumberGivesTheSameTips) {
 TEST_F(CalculationRunTest, TheProgressBarCountsTheTipsFoundOfTheTipsAsked) {
   create();
   std::set<std::string> seen;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     EXPECT_TRUE(form().WorkProgress.visible());
     // The bar counts candidates against the run budget of every tip asked.
     EXPECT_EQ(form().WorkProgress.maximum(), 5 * 10000);
@@ -78,7 +78,7 @@ TEST_F(CalculationRunTest, TheProgressBarMovesWithTheCandidatesTriedAgainstTheBu
   form().UpDown9.setPosition(2);
   form().UpDown7.setPosition(1);
   std::vector<std::string> seen;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     seen.push_back(std::to_string(form().WorkProgress.position()) + "/" +
                    std::to_string(form().WorkProgress.maximum()) + " " +
                    form().WorkProgress.caption());
@@ -131,7 +131,7 @@ TEST_F(CalculationRunTest, AStopHidesTheProgressBar) {
   create();
   allOptionsOff();
   unsatisfiable();
-  platform.onProcessEvents = [&] { form1->handle([&] { form1->BitBtn19Click(); }); };
+  platform.onProgressPoint = [&] { form1->handle([&] { form1->BitBtn19Click(); }); };
   click();
   EXPECT_FALSE(form().WorkProgress.visible());
 }
@@ -179,7 +179,7 @@ TEST_F(CalculationRunTest, HalfTheBudgetSwitchesThePairRequirementOffUntilTheEnd
   form().UpDown7.setPosition(1);
   form().CheckBox8.setChecked(true);
   std::vector<bool> pairRequired;
-  platform.onProcessEvents = [&] { pairRequired.push_back(form().CheckBox8.checked()); };
+  platform.onProgressPoint = [&] { pairRequired.push_back(form().CheckBox8.checked()); };
   click();
   ASSERT_EQ(pairRequired.size(), 1000u);
   EXPECT_TRUE(pairRequired[499]);   // before the 500th candidate
@@ -201,7 +201,7 @@ TEST_F(CalculationRunTest, ATipAcceptedInTheRunThatReachesTheBudgetIsNotListed) 
   unsatisfiable();
   form().UpDown7.setPosition(1);
   int calls = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     // The 1000th candidate passes every filter.
     if (++calls == 1000) form().CheckBox22.setChecked(false);
   };
@@ -221,7 +221,7 @@ TEST_F(CalculationRunTest, AStopRequestDiscardsTheTipBeingSearched) {
   allOptionsOff();
   unsatisfiable();
   int calls = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (++calls != 10) return;
     // The user clicks the button; this candidate passes, but the tip is not listed.
     form1->handle([&] { form1->BitBtn19Click(); });
@@ -240,7 +240,7 @@ TEST_F(CalculationRunTest, ClosingTheWindowEndsTheCalculation) {
   allOptionsOff();
   unsatisfiable();
   int calls = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (++calls == 7) form1->handle([&] { form1->FormClose(); });
   };
   click();
@@ -254,7 +254,7 @@ TEST_F(CalculationRunTest, AClickWhileAStopIsPendingStartsNoSecondCalculation) {
   allOptionsOff();
   unsatisfiable();
   int calls = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (++calls != 3) return;
     // Two clicks arrive in one pass of the event processing: stop, and start again.
     form1->handle([&] { form1->BitBtn19Click(); });
@@ -275,7 +275,7 @@ TEST_F(CalculationRunTest, APoolTooSmallForATipDrawsNothing) {
   form().ComboBox3.setItemIndex(0);
   form().CheckBox4.setChecked(true);  // removes the last draw's numbers again
   click();
-  EXPECT_EQ(platform.processEventsCalls(), 0);
+  EXPECT_EQ(platform.progressPoints(), 0);
   EXPECT_EQ(
       platform.messages(),
       std::vector<std::string>{"The number pool holds only 0 different numbers; a tip needs 10."});
@@ -330,7 +330,7 @@ TEST_F(CalculationRunTest, NoDrawFileNoCalculation) {
   EXPECT_EQ(form().BitBtn4.caption(), "calculate tips");
   EXPECT_EQ(tips(), std::vector<std::string>{"01,02"});
   EXPECT_TRUE(form().sortieren);
-  EXPECT_EQ(platform.processEventsCalls(), 0);
+  EXPECT_EQ(platform.progressPoints(), 0);
 }
 
 TEST_F(CalculationRunTest, AFailureOnTheWayLeavesTheButtonIdleAndTheOptionsAsTheyWere) {
@@ -340,7 +340,7 @@ TEST_F(CalculationRunTest, AFailureOnTheWayLeavesTheButtonIdleAndTheOptionsAsThe
   form().CheckBox8.setChecked(true);
   form().UpDown7.setPosition(2);
   int calls = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     // The draw file goes away while candidates are drawn: the final show of the draw fails.
     if (++calls == 5) std::filesystem::remove(home.file("Vuduro.dat"));
   };

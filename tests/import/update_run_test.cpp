@@ -50,7 +50,7 @@ class UpdateRunTest : public ::testing::Test {
     run(trigger);
   }
   void run(UpdateTrigger trigger = UpdateTrigger::Button) {
-    runUpdate(UpdateContext{form, platform, reader, site, state}, trigger);
+    runUpdateHere(UpdateContext{form, platform, reader, site, state}, trigger);
   }
   std::vector<DrawRecord> stored() {
     return reader.load(drawFilePath(form.Home, form.ZahlenFile))->records;
@@ -358,8 +358,8 @@ TEST_F(UpdateRunTest, ARunThatAddsNothingShowsNoReport) {
 TEST_F(UpdateRunTest, StopReadingEndsTheRunAfterTheCurrentPass) {
   useLottery(kKenoAtlantic);
   history(encodeDate(2023, 5, 1), encodeDate(2023, 5, 31), 1);
-  platform.onProcessEvents = [&] {
-    if (form.aktDatum == encodeDate(2023, 5, 10)) requestUpdateStop(form);
+  platform.onProgressPoint = [&] {
+    if (form.aktDatum == encodeDate(2023, 5, 10)) requestUpdateStop(form, state);
   };
   form.ListBox1.setLines({"01,02"});
   showAndRun(at(2023, 6, 1, 8, 0));
@@ -373,7 +373,7 @@ TEST_F(UpdateRunTest, TheProgressBarCountsTheMonthsAndNamesTheDayBeingRead) {
   useLottery(kKenoAtlantic);
   history(encodeDate(2023, 4, 1), encodeDate(2023, 6, 10), 29);  // up to 29.04.: 30.04. due
   std::vector<std::string> seen;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     EXPECT_TRUE(form.WorkProgress.visible());
     EXPECT_EQ(form.WorkProgress.maximum(), 3);  // April, May, June
     // The update button of the "Keno-Tips" tab is a stop button meanwhile.
@@ -426,7 +426,7 @@ TEST_F(UpdateRunTest, ASecondRunNeverStartsWhileOneIsGoingOn) {
   useLottery(kKenoAtlantic);
   history(encodeDate(2023, 5, 1), encodeDate(2023, 6, 5), 1);
   int nested = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     ++nested;
     run();  // a click on the update button while the run goes on
   };
@@ -463,7 +463,7 @@ TEST_F(UpdateRunTest, ADrawFileReplacedOrWrittenByAnotherProgramMidRunIsLeftAsTh
     history(encodeDate(2023, 5, 1), encodeDate(2023, 5, 20), 5);
     std::string madeByTheOther;
     int events = 0;
-    platform.onProcessEvents = [&] {
+    platform.onProgressPoint = [&] {
       if (++events != 4) return;
       c.act();
       madeByTheOther = home.readBytes("Kenoal.dat");
@@ -480,7 +480,7 @@ TEST_F(UpdateRunTest, ADrawFileReplacedOrWrittenByAnotherProgramMidRunIsLeftAsTh
     ASSERT_NE(madeByTheOther, "");
     EXPECT_EQ(home.readBytes("Kenoal.dat"), madeByTheOther);
     expectIdle();
-    platform.onProcessEvents = nullptr;
+    platform.onProgressPoint = nullptr;
   }
 }
 
@@ -539,18 +539,22 @@ TEST_F(UpdateRunTest, AProxyPortThatIsNoNumberEndsTheRunBeforeAnythingIsSent) {
 
 TEST_F(UpdateRunTest, FetchingAMonthKeepsThePageAndTellsTheStatus) {
   useLottery(kKenoAtlantic);
-  site.setPage("Keno Atlantic", 2023, 5, "<html>May</html>");
+  history(encodeDate(2023, 5, 1), encodeDate(2023, 5, 6), 1);
   form.Memo1.setText("old page");
-  fetchMonth(form, platform, site, kKenoAtlantic, encodeDate(2023, 5, 7), [] { return false; });
-  EXPECT_EQ(form.Memo1.text(), "<html>May</html>");
-  EXPECT_EQ(form.StatusBar1.panel(0), "2023-05-07  HTTP/1.1 200 OK");
-  EXPECT_EQ(form.StatusBar1.panel(1), "Not guarantee the accuracy of the figures!");
+  std::vector<std::string> panels;
+  platform.onProgressPoint = [&] {
+    if (panels.empty()) panels = {form.StatusBar1.panel(0), form.StatusBar1.panel(1)};
+  };
+  showAndRun(at(2023, 5, 7, 8, 0));
+  platform.onProgressPoint = nullptr;
+  const std::string may = test::monthPage(false, 2023, 5, draws);
+  EXPECT_EQ(form.Memo1.text(), may);
+  EXPECT_EQ(panels, (std::vector<std::string>{"2023-05-02  HTTP/1.1 200 OK",
+                                              "Not guarantee the accuracy of the figures!"}));
   // A failed request leaves the page text as it was.
   site.failMonth(2023, 6, "The requested URL returned error: 500");
-  EXPECT_THROW(
-      fetchMonth(form, platform, site, kKenoAtlantic, encodeDate(2023, 6, 1), [] { return false; }),
-      HttpError);
-  EXPECT_EQ(form.Memo1.text(), "<html>May</html>");
+  EXPECT_THROW(showAndRun(at(2023, 6, 2, 8, 0)), HttpError);
+  EXPECT_EQ(form.Memo1.text(), may);
   EXPECT_EQ(form.StatusBar1.panel(0), "");
 }
 
@@ -560,7 +564,7 @@ TEST_F(UpdateRunTest, TheRunKeepsItsLotteryAndDayWhateverTheWindowDoesMeanwhile)
   site.publish(true,
                test::generateHistory(encodeDate(2023, 5, 1), encodeDate(2023, 6, 19), true, 77));
   int events = 0;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     // The user switches to Daily Keno and picks another date while the run goes on.
     if (++events == 3) {
       form.RadioGroup1.setItemIndex(kDailyKeno);
@@ -621,7 +625,7 @@ TEST_F(UpdateRunTest, EachDrawIsShownWhileTheRunTakesIt) {
   history(encodeDate(2023, 5, 1), encodeDate(2023, 5, 2), 0);
   home.writeDraws("Vuduro.dat", {draws[0]});  // 01.05. midday
   std::vector<std::string> captions;
-  platform.onProcessEvents = [&] {
+  platform.onProgressPoint = [&] {
     if (captions.empty() || captions.back() != form.Label29.caption()) {
       captions.push_back(form.Label29.caption());
     }
@@ -667,15 +671,15 @@ TEST(UpdateRunAgainstASite, AStopOrTheClosingWindowEndsAWaitingRequestWithinASec
     (void)form.DateTimePicker1.setDate(encodeDate(2023, 4, 30));
     std::optional<std::chrono::steady_clock::time_point> stopped;
     const auto start = std::chrono::steady_clock::now();
-    platform.onProcessEvents = [&] {
+    platform.onProgressPoint = [&] {
       if (stopped || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
         return;
       }
       stopped = std::chrono::steady_clock::now();
       if (closing) form.closing = true;
-      requestUpdateStop(form);
+      requestUpdateStop(form, state);
     };
-    runUpdate(UpdateContext{form, platform, reader, *client, state}, UpdateTrigger::Button);
+    runUpdateHere(UpdateContext{form, platform, reader, *client, state}, UpdateTrigger::Button);
     ASSERT_TRUE(stopped.has_value());
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - *stopped).count(),
               1.2);

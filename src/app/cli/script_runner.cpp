@@ -35,14 +35,14 @@ ScriptRunner::ScriptRunner(TForm1& form1, ScriptedPlatform& platform, std::ostre
   platform_.applyChoiceSteps = [this](const std::vector<std::string>& steps) {
     applyChoiceSteps(form1_.Form6, steps);
   };
-  platform_.onProcessEvents = [this] { processEvents(); };
+  platform_.onProgressPoint = [this] { atProgressPoint(); };
 }
 
 // The platform may outlive the runner; it must not call back into a runner that is gone.
 ScriptRunner::~ScriptRunner() {
   platform_.report = nullptr;
   platform_.applyChoiceSteps = nullptr;
-  platform_.onProcessEvents = nullptr;
+  platform_.onProgressPoint = nullptr;
 }
 
 const std::map<std::string_view, ScriptRunner::Command>& ScriptRunner::commands() {
@@ -116,7 +116,7 @@ void ScriptRunner::after(std::string_view rest) {
   pending_.push_back(DelayedCommand{count, std::string(line), lineNumber_});
 }
 
-void ScriptRunner::processEvents() {
+void ScriptRunner::atProgressPoint() {
   // Copied out first: a delayed command may itself process events.
   std::vector<std::string> due;
   std::vector<int> dueLines;

@@ -73,7 +73,7 @@ class ScriptRunner {
   bool execute(std::string_view line);
   // The commands of "after" armed for the handler that runs now, counted down per event
   // processing.
-  void processEvents();
+  void atProgressPoint();
   void printRejectionCounts();
 
   void printDialog(std::string_view rest, const NameReference& reference);

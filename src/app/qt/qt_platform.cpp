@@ -96,15 +96,6 @@ ModalResult QtPlatform::showNumberChoiceDialog() {
   return dialog.modalResult();
 }
 
-void QtPlatform::processEvents() {
-  // A calculation asks once per candidate, many thousand times a second; the window stays
-  // responsive with one real pass every 20 ms, and the search is not slowed down.
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastEvents_ < std::chrono::milliseconds(20)) return;
-  QCoreApplication::processEvents();
-  lastEvents_ = std::chrono::steady_clock::now();
-}
-
 void QtPlatform::startWork(BackgroundWork work) {
   // The window shows the latest progress 25 times a second, whatever pace the work keeps.
   constexpr int kProgressIntervalMs = 40;

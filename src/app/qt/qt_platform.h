@@ -41,7 +41,6 @@ class QtPlatform : public Platform {
   std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
   ModalResult showNumberChoiceDialog() override;
-  void processEvents() override;
   // The computation on a worker thread; its progress shown from a timer and its end applied on
   // the window's thread, as queued events of the event loop.
   void startWork(BackgroundWork work) override;
@@ -69,7 +68,6 @@ class QtPlatform : public Platform {
   SoundPlayer sound_;
   std::shared_ptr<QPrinter> printer_;  // the printer chosen last, kept for the next print
   bool waitCursor_ = false;
-  std::chrono::steady_clock::time_point lastEvents_{};
   std::chrono::steady_clock::time_point lastRepaint_{};
   // What the work's timer and its end are delivered to; destroyed after the workers have joined.
   QObject workEvents_;

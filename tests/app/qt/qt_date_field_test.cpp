@@ -238,7 +238,7 @@ void DateFieldTest::longWorkDisablesWhatItWouldRefuse() {
                         "CheckBox9", "UpDown18",     "SpeedButton11"};
   const char* free[] = {"BitBtn4", "PageControl1", "CloseButton", "ListBox1"};
   bool checked = false;
-  window.platform.onProcessEvents = [&] {
+  window.platform.onProgressPoint = [&] {
     if (checked) return;
     checked = true;
     window.view->refresh();

@@ -62,7 +62,7 @@ class QtPlatformTest : public QObject {
   void numberChoiceDialogWithoutItsModelIsCancelled();
   void numberChoiceDialogReportsHowItClosed_data();
   void numberChoiceDialogReportsHowItClosed();
-  void repaintAndProcessEventsReachTheirTargets();
+  void repaintReachesItsTarget();
   void soundIsSkippedWithoutFileOrDevice();
 };
 
@@ -294,17 +294,12 @@ void QtPlatformTest::numberChoiceDialogReportsHowItClosed() {
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-void QtPlatformTest::repaintAndProcessEventsReachTheirTargets() {
+void QtPlatformTest::repaintReachesItsTarget() {
   QtPlatform platform;
   int repaints = 0;
   platform.setRepaintHandler([&repaints] { ++repaints; });
   platform.repaint();
   QCOMPARE(repaints, 1);
-
-  bool posted = false;
-  QTimer::singleShot(0, [&posted] { posted = true; });
-  platform.processEvents();
-  QVERIFY(posted);
 }
 
 void QtPlatformTest::soundIsSkippedWithoutFileOrDevice() {

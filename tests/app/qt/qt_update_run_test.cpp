@@ -85,7 +85,7 @@ void UpdateRunWindowTest::updateButtonReadsTheSitesMonths() {
   QVERIFY(progress->isHidden());
   QStringList progressTexts;
   bool stopShown = true;
-  window.platform.onProcessEvents = [&] {
+  window.platform.onProgressPoint = [&] {
     window.view->refresh();
     if (progress->isHidden()) return;
     progressTexts << progress->text();
@@ -93,7 +93,7 @@ void UpdateRunWindowTest::updateButtonReadsTheSitesMonths() {
                 window.widget("SpeedButton10")->isHidden();
   };
   QTest::mouseClick(window.widget("BitBtn1"), Qt::LeftButton);
-  window.platform.onProcessEvents = nullptr;
+  window.platform.onProgressPoint = nullptr;
   // While May loads, then one pass a day from 01.05. to today, 11.06.
   QCOMPARE(progressTexts.front(), QStringLiteral("Update: 0 of 2 months, reading 01.05.2023"));
   QVERIFY(progressTexts.contains(QStringLiteral("Update: 1 of 2 months, reading 31.05.2023")));

@@ -91,12 +91,13 @@ struct BasicWindow {
     }
   }
 
-  // Shows the window and lets the first activation run.
-  bool show() {
+  // Shows the window and lets the first activation run; its update run goes on beside the
+  // window, and is waited for unless the test looks at it running.
+  bool show(bool waitForUpdateRun = true) {
     view->show();
     if (!QTest::qWaitForWindowExposed(view.get())) return false;
     QCoreApplication::processEvents();
-    return true;
+    return !waitForUpdateRun || waitForWork();
   }
 
   // Waits until long work beside the window has ended and its result is applied.
