@@ -162,6 +162,8 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
       Form& form = window.form1->form;
       form.ResultsSiteEdit.setText(site.url());
       form.AnyCertificateCheckBox.setChecked(true);
+      // Saved as the user's own edits would be, before the click.
+      window.form1->handle([] {});
       std::tie(gap, stop) = window.measure("ZentorClick", 1000);
       state.counters["draws_stored"] =
           static_cast<double>(window.home.readBytes("Kenoal.dat").size() / DrawRecord::kSize);
