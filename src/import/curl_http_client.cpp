@@ -170,9 +170,13 @@ class CurlHttpClient : public HttpClient {
   CurlHttpClient() {
     initCurlOnce();
     handle_ = curl_easy_init();
-    if (!handle_)
+    multi_ = curl_multi_init();
+    if (!handle_ || !multi_) {
+      if (handle_) curl_easy_cleanup(handle_);
+      if (multi_) curl_multi_cleanup(multi_);
       throw HttpError(NUMORA_TRANSLATABLE(
           "Numora", "The web client could not be initialised (curl_easy_init failed)"));
+    }
     // An empty file name switches the cookie engine on without reading a file.
     curl_easy_setopt(handle_, CURLOPT_COOKIEFILE, "");
     // The built-in CA locations, to go back to after a request that named its own CA file.
@@ -180,7 +184,10 @@ class CurlHttpClient : public HttpClient {
     if (curl_easy_getinfo(handle_, CURLINFO_CAINFO, &caInfo) == CURLE_OK && caInfo)
       defaultCaInfo_ = caInfo;
   }
-  ~CurlHttpClient() override { curl_easy_cleanup(handle_); }
+  ~CurlHttpClient() override {
+    curl_easy_cleanup(handle_);
+    curl_multi_cleanup(multi_);
+  }
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
@@ -250,7 +257,7 @@ class CurlHttpClient : public HttpClient {
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, readHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = perform(transfer);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, nullptr);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
@@ -282,7 +289,39 @@ class CurlHttpClient : public HttpClient {
   }
 
  private:
+  // Runs the request through the multi interface, so that a stop is seen within 20 ms also while
+  // the site keeps silent (curl then calls the progress function about once a second only). The
+  // connections stay with the multi handle for the next request.
+  CURLcode perform(Transfer& transfer) {
+    constexpr int kStopCheckMs = 20;
+    if (curl_multi_add_handle(multi_, handle_) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    int running = 1;
+    while (true) {
+      if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+        result = CURLE_FAILED_INIT;
+        break;
+      }
+      if (running == 0) {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+          if (message->msg == CURLMSG_DONE) result = message->data.result;
+        }
+        break;
+      }
+      if (transfer.cancel && transfer.cancel->load()) {
+        transfer.cancelled = true;
+        result = CURLE_ABORTED_BY_CALLBACK;
+        break;
+      }
+      (void)curl_multi_poll(multi_, nullptr, 0, kStopCheckMs, nullptr);
+    }
+    curl_multi_remove_handle(multi_, handle_);
+    return result;
+  }
+
   CURL* handle_ = nullptr;
+  CURLM* multi_ = nullptr;
   std::string defaultCaInfo_;
 };
 

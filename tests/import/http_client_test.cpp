@@ -285,6 +285,28 @@ TEST_F(HttpClientTest, ACancelEndsAWaitingRequestWithinASecond) {
   EXPECT_LT(secondsSince(start), 1.3 + 0.3);
 }
 
+// While the site keeps silent curl looks at its progress function about once a second; the stop
+// is seen at once all the same, wherever in that second it comes.
+TEST_F(HttpClientTest, AStopWhileTheSiteIsSilentIsSeenAtOnce) {
+  for (const int stopAfterMs : {150, 450, 750}) {
+    SCOPED_TRACE(stopAfterMs);
+    site.stall(8);
+    HttpRequest request = monthRequest(site);
+    request.readTimeoutMs = 20000;
+    std::atomic<bool> cancel{false};
+    request.cancel = &cancel;
+    std::chrono::steady_clock::time_point stopped;
+    std::thread stopper([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(stopAfterMs));
+      stopped = std::chrono::steady_clock::now();
+      cancel = true;
+    });
+    EXPECT_THROW(client->post(request), RequestCancelled);
+    stopper.join();
+    EXPECT_LT(secondsSince(stopped), 0.25);
+  }
+}
+
 TEST_F(HttpClientTest, RefusedConnectionFailsNamingTheAddress) {
   const int port = test::unusedLocalPort();
   HttpRequest request = monthRequest(site);
