@@ -10,7 +10,6 @@
 #include "draws/draw_caption.h"
 #include "draws/lottery.h"
 #include "evaluation/evaluation_report.h"
-#include "form/progress_display.h"
 #include "import/month_request.h"
 #include "import/page_scan.h"
 #include "import/results_page_check.h"
@@ -112,7 +111,7 @@ class UpdateRun {
     (void)form_.DateTimePicker1.setDate(day_);
     monthsDue_ = countMonthsDue();
     if (monthsDue_ > 0) {
-      progress_.emplace(form_.WorkProgress, monthsDue_, progressText(0, monthsDue_, day_));
+      showProgressBar(0, progressText(0, monthsDue_, day_));
     }
     c_.state.stop = std::stop_source();
     stop_ = c_.state.stop.get_token();
@@ -170,8 +169,8 @@ class UpdateRun {
     if (!latest) return;
     const UpdateShown& now = *latest;
     if (now.day != lastShown_.day) (void)form_.DateTimePicker1.setDate(now.day);
-    if (progress_) {
-      progress_->show(now.monthsFetched, progressText(now.monthsFetched, monthsDue_, now.day));
+    if (monthsDue_ > 0) {
+      showProgressBar(now.monthsFetched, progressText(now.monthsFetched, monthsDue_, now.day));
     }
     if (now.loadStatus && now.loadStatus != lastShown_.loadStatus) {
       form_.StatusBar1.setPanel(0, *now.loadStatus);
@@ -206,15 +205,15 @@ class UpdateRun {
       // it), so show by date still finds the latest stored draw; the next run takes its start
       // from the file and fetches that day again.
       (void)form_.DateTimePicker1.setDate(std::max(picked_, day_));
-      progress_.reset();
+      form_.WorkProgress.setVisible(false);
       showIdle(form_, c_.platform);
       if (mustTell(c_, trigger_, failure)) std::rethrow_exception(failure);
       return;
     }
     // The progress text ends with what the run added, also when no month was due.
     const PatternText summary = addedSummary();
-    if (progress_) progress_->show(monthsDue_, summary);
-    progress_.reset();
+    if (monthsDue_ > 0) showProgressBar(monthsDue_, summary);
+    form_.WorkProgress.setVisible(false);
     form_.WorkProgress.setCaption(summary);
     showIdle(form_, c_.platform);
     // A window that closed during the run shows nothing more.
@@ -280,6 +279,13 @@ class UpdateRun {
   static PatternText progressText(int fetched, int due, DayCount day) {
     return PatternText(NUMORA_TRANSLATABLE("Numora", "Update: %1 of %2 months, reading %3"),
                        {wholeNumber(fetched), wholeNumber(due), formatDate(day)});
+  }
+
+  // The bar counts the months fetched; the window's thread only.
+  void showProgressBar(int monthsFetched, PatternText text) {
+    form_.WorkProgress.setVisible(true);
+    form_.WorkProgress.setProgress(monthsFetched, monthsDue_);
+    form_.WorkProgress.setCaption(std::move(text));
   }
 
   // The window may show what the run did so far; a script's window looks at once.
@@ -395,7 +401,6 @@ class UpdateRun {
   UpdateShown shown_;
   LatestValue<UpdateShown> shownToWindow_;
   // The window's thread only.
-  std::optional<ProgressDisplay> progress_;
   UpdateShown lastShown_;
 };
 
