@@ -8,7 +8,8 @@
 //   3: the second visit;
 //   4: an update run of ten years of Keno Atlantic from a local HTTPS results site, stopped
 //      after 1 s;
-//   5: the historical search of 100 tips over ten years of Keno Atlantic.
+//   5: the historical search of 100 tips over ten years of Keno Atlantic;
+//   6: the second visit to the "Odds" tab after a per-draw test over 25 years.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,7 +35,7 @@ namespace numora {
 namespace {
 
 constexpr DayCount kToday = 46366;  // 10.12.2026
-constexpr DayCount kFirst = kToday - 3652;
+constexpr DayCount kTenYears = 3652;
 
 // The real platform with a fixed clock, the lucky number's proposal taken and message boxes
 // noted instead of waiting for a click.
@@ -70,7 +71,8 @@ void writeMonthPages(const std::filesystem::path& folder, const std::vector<Draw
 }
 
 struct RealWindow {
-  RealWindow() {
+  explicit RealWindow(DayCount days = kTenYears)
+      : first(kToday - days), history(test::generateHistory(first, kToday - 1, false)) {
     home.writeDraws("Kenoal.dat", history);
     settings.writeInteger("Radio1", 0);
     form1 = std::make_unique<TForm1>(platform, settings, home.home());
@@ -80,7 +82,7 @@ struct RealWindow {
     platform.setRepaintHandler([this] { view->refresh(); });
     view->show();
     QCoreApplication::processEvents();
-    (void)form1->form.DateTimePicker1.setDate(kFirst);
+    (void)form1->form.DateTimePicker1.setDate(first);
     form1->form.sortieren = true;
   }
 
@@ -124,7 +126,8 @@ struct RealWindow {
     return {static_cast<double>(longestGap), stopMs};
   }
 
-  const std::vector<DrawRecord> history = test::generateHistory(kFirst, kToday - 1, false);
+  const DayCount first;
+  const std::vector<DrawRecord> history;
   test::TempHome home;
   BenchPlatform platform;
   MemorySettingsStore settings;
@@ -139,7 +142,7 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
   double stop = 0;
   double cycles = -1;
   for (auto _ : state) {
-    RealWindow window;
+    RealWindow window(operation == 6 ? 9131 : kTenYears);  // 25 years for the last
     if (operation == 0) {
       std::tie(gap, stop) = window.measure("ErfolgstestClick", 1000);
       if (window.form1->lastBacktest()) {
@@ -180,7 +183,7 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
       }
       window.form1->form.ListBox1.setLines(tips);
       (void)window.form1->form.DateTimePicker1.setDate(kToday);
-      (void)window.form1->form.DateTimePicker2.setDate(kFirst);
+      (void)window.form1->form.DateTimePicker2.setDate(window.first);
       std::tie(gap, stop) = window.measure("SpeedButton4Click", 0);
     } else {
       (void)window.measure("ErfolgstestClick", 0);
@@ -188,7 +191,7 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
         cycles = static_cast<double>(window.form1->lastBacktest()->cycles);
       }
       window.form1->form.PageControl1.setActivePage(kOddsPage);
-      if (operation == 3) (void)window.measure("PageControl1Change", 0);
+      if (operation != 2) (void)window.measure("PageControl1Change", 0);
       std::tie(gap, stop) = window.measure("PageControl1Change", 0);
     }
   }
@@ -199,7 +202,7 @@ void BM_WindowLatencyDuringWork(benchmark::State& state) {
 
 BENCHMARK(BM_WindowLatencyDuringWork)
     ->ArgName("operation")
-    ->DenseRange(0, 5)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -230,6 +230,11 @@ class TForm1 {
   // ends.
   void runBacktest(BacktestKind kind);
   void finishBacktest(BacktestWork& work, DayCount chosen, std::exception_ptr failure);
+  // Says so when long work runs already: no long work starts inside other long work.
+  bool refusedDuringLongWork();
+  // The task of long work beside the window, from its start until its result was applied; the
+  // controls it could disturb are held meanwhile.
+  void beginBackgroundTask(LongWork work);
   // After the result of work beside the window was applied: the guard lets go, a close asked
   // for meanwhile is finished, the changes are saved.
   void endBackgroundTask();

@@ -60,13 +60,8 @@ void computeOnCopy(BacktestWork& work, const WorkPoints& points) {
 }  // namespace
 
 void TForm1::runBacktest(BacktestKind kind) {
-  // Whatever way the click came, a test never starts inside other long work.
-  if (const auto running = longWork_.running()) {
-    platform_.showMessage(runningWorkRefusal(*running));
-    return;
-  }
-  task_ = std::make_unique<BackgroundTask>(longWork_, LongWork::Backtest, tipHistory_, form);
-  holdControls(form.registry, longWork_);
+  if (refusedDuringLongWork()) return;
+  beginBackgroundTask(LongWork::Backtest);
   // The replay moves the picked date with the draws; it goes back afterwards, so the next test
   // runs over the same draws (the shown draw stays where the test left it).
   const DayCount chosen = form.DateTimePicker1.date();

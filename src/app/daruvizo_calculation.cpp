@@ -28,19 +28,14 @@ struct CalculationWork {
 };
 
 void TForm1::startCalculation(bool fromButton) {
-  // Whatever way the click came, a calculation never starts inside other long work.
-  if (const auto running = longWork_.running()) {
-    platform_.showMessage(runningWorkRefusal(*running));
-    return;
-  }
+  if (refusedDuringLongWork()) return;
   // The button's caption says "Stop" while its calculation runs; a stale stop request starts
   // nothing.
   if (fromButton && form.BitBtn4.caption() == kStopCaption) {
     form.BitBtn4.setCaption(kIdleCaption);
     return;
   }
-  task_ = std::make_unique<BackgroundTask>(longWork_, LongWork::Calculation, tipHistory_, form);
-  holdControls(form.registry, longWork_);
+  beginBackgroundTask(LongWork::Calculation);
   try {
     if (fromButton) form.BitBtn4.setCaption(kStopCaption);
     auto prepared = prepareCalculation(calculationContext(), calculation_);

@@ -32,14 +32,8 @@ struct SearchStretch {
 };
 
 void TForm1::SpeedButton4Click() {
-  // Whatever way the click came, a search never starts inside other long work.
-  if (const auto running = longWork_.running()) {
-    platform_.showMessage(runningWorkRefusal(*running));
-    return;
-  }
-  task_ =
-      std::make_unique<BackgroundTask>(longWork_, LongWork::HistoricalSearch, tipHistory_, form);
-  holdControls(form.registry, longWork_);
+  if (refusedDuringLongWork()) return;
+  beginBackgroundTask(LongWork::HistoricalSearch);
   try {
     auto plan = prepareSearch(drawContext());
     if (!plan) {

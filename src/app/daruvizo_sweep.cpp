@@ -66,11 +66,7 @@ void TForm1::SweepClick() {
   request.threads = static_cast<unsigned>(form.SweepThreads.position());
   request.lucky = *lucky;
 
-  // Whatever way the click came, a sweep never starts inside other long work.
-  if (const auto running = longWork_.running()) {
-    platform_.showMessage(runningWorkRefusal(*running));
-    return;
-  }
+  if (refusedDuringLongWork()) return;
   // The history the runs share is read here once; each run keeps it in memory.
   const auto path = currentDrawFile(drawContext());
   std::error_code error;
@@ -79,8 +75,7 @@ void TForm1::SweepClick() {
     return;
   }
   (void)reader_.load(path);
-  task_ = std::make_unique<BackgroundTask>(longWork_, LongWork::Sweep, tipHistory_, form);
-  holdControls(form.registry, longWork_);
+  beginBackgroundTask(LongWork::Sweep);
   try {
     auto work = std::make_shared<SweepWork>(task_->stop.get_token());
     copyFormState(form, work->form);

@@ -8,14 +8,9 @@
 namespace numora {
 
 void TForm1::ZentorClick(UpdateTrigger trigger) {
-  // Whatever way the click came, an update run never starts inside other long work.
-  if (const auto running = longWork_.running()) {
-    platform_.showMessage(runningWorkRefusal(*running));
-    return;
-  }
+  if (refusedDuringLongWork()) return;
   if (!http_) http_ = makeCurlHttpClient();
-  task_ = std::make_unique<BackgroundTask>(longWork_, LongWork::UpdateRun, tipHistory_, form);
-  holdControls(form.registry, longWork_);
+  beginBackgroundTask(LongWork::UpdateRun);
   std::shared_ptr<UpdateRun> run;
   try {
     run = prepareUpdate(UpdateContext{form, platform_, reader_, *http_, updateState_}, trigger);

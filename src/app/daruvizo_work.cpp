@@ -68,6 +68,19 @@ void TForm1::compareLastBacktestWithChance() {
                      }});
 }
 
+bool TForm1::refusedDuringLongWork() {
+  // Whatever way the click came (a handler called directly included), long work never starts
+  // inside other long work.
+  const auto running = longWork_.running();
+  if (running) platform_.showMessage(runningWorkRefusal(*running));
+  return running.has_value();
+}
+
+void TForm1::beginBackgroundTask(LongWork work) {
+  task_ = std::make_unique<BackgroundTask>(longWork_, work, tipHistory_, form);
+  holdControls(form.registry, longWork_);
+}
+
 void TForm1::endBackgroundTask() {
   form.WorkProgress.setVisible(false);
   task_.reset();

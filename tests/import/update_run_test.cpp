@@ -7,10 +7,12 @@
 #include <functional>
 #include <limits>
 
+#include "draws/draw_caption.h"
 #include "draws/lottery.h"
 #include "form/scripted_platform.h"
 #include "import/month_request.h"
 #include "support/draw_fixtures.h"
+#include "support/full_disk.h"
 #include "support/results_pages.h"
 #include "support/results_site.h"
 #include "support/temp_home.h"
@@ -411,6 +413,21 @@ TEST_F(UpdateRunTest, AFailedRequestEndsTheRunAndKeepsWhatWasStored) {
   site.publish(false, draws);
   run();
   EXPECT_EQ(stored(), draws);
+}
+
+// The window shows a draw once the file holds it: after an append that failed, the draw shown is
+// the last one stored.
+TEST_F(UpdateRunTest, AfterAFailedAppendTheLastStoredDrawIsShown) {
+  useLottery(kKenoAtlantic);
+  history(encodeDate(2023, 5, 1), encodeDate(2023, 5, 10), 5);
+  const std::size_t size = home.readBytes("Kenoal.dat").size();
+  {
+    const test::FullDisk disk(size + DrawRecord::kSize);  // room for one more draw
+    EXPECT_ANY_THROW(showAndRun(at(2023, 5, 10, 20, 0)));
+  }
+  ASSERT_EQ(stored().size(), 6u);
+  EXPECT_EQ(form.Label29.caption(),
+            drawCaption(draws[5], CaptionGap::Wide, platform.shortDayNames()));
 }
 
 TEST_F(UpdateRunTest, ADrawIsNeverStoredTwice) {
