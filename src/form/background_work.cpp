@@ -3,15 +3,16 @@
 namespace numora {
 
 void runWorkHere(const BackgroundWork& work, const std::function<void()>& atProgressPoint,
-                 bool showsEveryStep) {
-  const WorkPoints points{[&] {
-                            if (work.showProgress) work.showProgress();
-                            if (atProgressPoint) atProgressPoint();
-                          },
-                          [&] {
-                            if (showsEveryStep && work.showProgress) work.showProgress();
-                          },
-                          showsEveryStep};
+                 const std::function<bool()>& watched) {
+  WorkPoints points;
+  points.watched = watched;
+  points.progressPoint = [&] {
+    if (points.showsEveryStep() && work.showProgress) work.showProgress();
+    if (atProgressPoint) atProgressPoint();
+  };
+  points.showPoint = [&] {
+    if (points.showsEveryStep() && work.showProgress) work.showProgress();
+  };
   std::exception_ptr failure;
   try {
     work.compute(points);

@@ -39,8 +39,11 @@ struct WorkPoints {
   // Called where the work has something new to show (a cycle counted): a script's window shows
   // it at once, a real window at its own pace.
   std::function<void()> showPoint;
-  // Whether the window looks at every step: a script does, a window at its own pace.
-  bool showsEveryStep = false;
+  // Whether the window looks at every step now: a script does while a command of it waits for a
+  // progress point; a window looks at its own pace.
+  std::function<bool()> watched;
+
+  bool showsEveryStep() const { return watched && watched(); }
 };
 
 struct BackgroundWork {
@@ -56,7 +59,8 @@ struct BackgroundWork {
 
 // Runs the work to its end on the calling thread: the platforms without a window (numora-cli,
 // the tests, the workers of a sweep) do so, with the progress points where the work sets them.
+// While `watched` says so the work's progress is shown at every step.
 void runWorkHere(const BackgroundWork& work, const std::function<void()>& atProgressPoint,
-                 bool showsEveryStep);
+                 const std::function<bool()>& watched);
 
 }  // namespace numora

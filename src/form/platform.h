@@ -46,7 +46,7 @@ class Platform {
   // Starts long work: the window's platform runs its computation on a worker thread and comes
   // back to the window's thread for its progress and its end; the platforms without a window
   // run it to its end before they return.
-  virtual void startWork(BackgroundWork work) { runWorkHere(work, {}, false); }
+  virtual void startWork(BackgroundWork work) { runWorkHere(work, {}, {}); }
   virtual void repaint() = 0;
   // Whether what long work shows now would be seen: work skips formatting what nobody sees
   // (a calculation's status line of the candidate tried, thousands of times a second).

@@ -91,7 +91,10 @@ void ScriptedPlatform::progressPoint() {
 
 void ScriptedPlatform::startWork(BackgroundWork work) {
   runWorkHere(
-      work, [this] { progressPoint(); }, true);
+      work, [this] { progressPoint(); },
+      [this] {
+        return watchesEveryStep ? watchesEveryStep() : static_cast<bool>(onProgressPoint);
+      });
 }
 
 DayCount ScriptedPlatform::now() {

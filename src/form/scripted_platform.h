@@ -31,6 +31,9 @@ class ScriptedPlatform : public Platform {
   std::function<void(const Chart&, const std::string&, ImageSize)> chartWriter;
   // Called at every progress point, so a script can act while a long operation runs.
   std::function<void()> onProgressPoint;
+  // Whether the form shows long work's progress at every progress point now, for a hook that looks
+  // at it; without it, whenever a hook is set. Unwatched, the form shows the work's end only.
+  std::function<bool()> watchesEveryStep;
 
   void queueInput(std::optional<std::string> answer) { inputs_.push_back(std::move(answer)); }
   void queueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }

@@ -99,20 +99,20 @@ void WorkerPlatform::lookForStop() {
 }
 
 void WorkerPlatform::progressPoint() {
-  if (points_.showsEveryStep) publishProgress();
+  if (points_.showsEveryStep()) publishProgress();
   if (points_.progressPoint) points_.progressPoint();
   lookForStop();
 }
 
 bool WorkerPlatform::wantsProgress() {
-  return points_.showsEveryStep ||
+  return points_.showsEveryStep() ||
          std::chrono::steady_clock::now() - lastPublished_ >= kPublishInterval;
 }
 
 void WorkerPlatform::repaint() {
   // The window takes 25 pictures a second at most; a script looks at every step.
   const auto now = std::chrono::steady_clock::now();
-  if (points_.showsEveryStep || now - lastPublished_ >= kPublishInterval) {
+  if (points_.showsEveryStep() || now - lastPublished_ >= kPublishInterval) {
     publishProgress();
     if (points_.showPoint) points_.showPoint();
   }

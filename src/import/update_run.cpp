@@ -442,7 +442,7 @@ void runUpdateHere(UpdateContext context, UpdateTrigger trigger) {
                          told = std::current_exception();
                        }
                      }},
-      [&context] { context.platform.progressPoint(); }, true);
+      [&context] { context.platform.progressPoint(); }, [] { return true; });
   if (told) std::rethrow_exception(told);
 }
 

@@ -18,6 +18,12 @@ namespace numora::test {
 // Notes what the window would show at each repaint.
 class BacktestPlatform : public ScriptedPlatform {
  public:
+  // A repaint hook looks at the work's progress at every step, as a progress hook does.
+  BacktestPlatform() {
+    watchesEveryStep = [this] {
+      return static_cast<bool>(onRepaint) || static_cast<bool>(onProgressPoint);
+    };
+  }
   std::function<void()> onRepaint;
   void repaint() override {
     if (onRepaint) onRepaint();

@@ -36,6 +36,8 @@ ScriptRunner::ScriptRunner(TForm1& form1, ScriptedPlatform& platform, std::ostre
     applyChoiceSteps(form1_.Form6, steps);
   };
   platform_.onProgressPoint = [this] { atProgressPoint(); };
+  // A command waiting for a progress point sees the window as the work left it there.
+  platform_.watchesEveryStep = [this] { return !armed_.empty(); };
 }
 
 // The platform may outlive the runner; it must not call back into a runner that is gone.
@@ -43,6 +45,7 @@ ScriptRunner::~ScriptRunner() {
   platform_.report = nullptr;
   platform_.applyChoiceSteps = nullptr;
   platform_.onProgressPoint = nullptr;
+  platform_.watchesEveryStep = nullptr;
 }
 
 const std::map<std::string_view, ScriptRunner::Command>& ScriptRunner::commands() {
