@@ -108,6 +108,7 @@ void Replay::calculate() {
   // the user) before it returns. The test's own calculations explain nothing.
   CalculationContext inner = context_.calculation;
   inner.explainsShortfall = false;
+  inner.historySets = &historySets_;
   startOrStopCalculation(inner, context_.state);
   // The calculation put the normal cursor back; the test goes on.
   context_.platform().setWaitCursor(true);

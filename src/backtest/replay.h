@@ -79,6 +79,8 @@ class Replay {
   std::size_t skipped_ = 0;
   std::int64_t drawsAfter_ = 0;
   std::vector<std::string> finishedList_;
+  // The history's sets, built by the first calculation for all the test's calculations.
+  HistorySetsCache historySets_;
 };
 
 }  // namespace numora

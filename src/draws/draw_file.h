@@ -52,6 +52,8 @@ class DrawFileReader {
   // back-test's calculation must not see the draws after its cycle's draw.
   void limitRecords(std::optional<std::size_t> count) { limit_ = count; }
   std::optional<std::size_t> recordLimit() const { return limit_; }
+  // The whole file as last loaded, whatever the limit.
+  std::shared_ptr<const DrawHistory> wholeHistory() const { return history_; }
   // The walk over a history this reader answered (damaged_records.h), found once per history,
   // length, lottery and day.
   std::shared_ptr<const DrawWalk> walk(const std::shared_ptr<const DrawHistory>& history,

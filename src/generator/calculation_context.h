@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draws/current_draw.h"
+#include "generator/draw_history_sets.h"
 #include "generator/zahlenwahl.h"
 
 namespace numora {
@@ -14,6 +15,9 @@ struct CalculationContext {
   NumberChoiceModel& dialog;
   // A calculation the player started explains a short outcome; one inside a back-test does not.
   bool explainsShortfall = true;
+  // Where a back-test keeps the history's sets for all its calculations; none: each calculation
+  // builds its own.
+  HistorySetsCache* historySets = nullptr;
 
   DrawContext draws() const { return DrawContext{form, platform, reader}; }
 };

@@ -65,23 +65,37 @@ class RunGuard {
   bool handedOver_ = false;
 };
 
-// The draw history the database filters scan, read when the calculation starts; nothing, with
+// The sets of the whole file behind the reader's view, from the back-test's cache when it holds
+// them.
+std::shared_ptr<const DrawHistorySets> wholeHistorySets(const CalculationContext& context) {
+  const auto whole = context.reader.wholeHistory();
+  const int lotteryIndex = context.form.lotteryIndex();
+  const DayCount today = context.platform.today();
+  HistorySetsCache* cache = context.historySets;
+  if (cache && cache->holds(whole.get(), lotteryIndex, today)) return cache->sets;
+  auto sets = std::make_shared<const DrawHistorySets>(
+      whole, *context.reader.walk(whole, lottery(lotteryIndex), today));
+  if (cache) *cache = HistorySetsCache{sets, lotteryIndex, today};
+  return sets;
+}
+
+// The draw history the database filters scan, read when the calculation starts; false, with
 // the message said, when there is no draw file.
-std::optional<DrawHistorySets> readHistory(const CalculationContext& context) {
+bool readHistory(const CalculationContext& context, PreparedCalculation& prepared) {
   const auto path = currentDrawFile(context.draws());
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     context.platform.showMessage(kNoDrawFileMessage);
-    return std::nullopt;
+    return false;
   }
   try {
-    const auto history = context.reader.load(path);
-    const auto walk = context.reader.walk(history, lottery(context.form.lotteryIndex()),
-                                          context.platform.today());
-    return DrawHistorySets(history, *walk);
+    (void)context.reader.load(path);
+    prepared.history = wholeHistorySets(context);
+    prepared.historyRecords = context.reader.recordLimit().value_or(DrawHistorySets::kWholeHistory);
+    return true;
   } catch (const DrawFileError& failure) {
     context.platform.showMessage(failure.what());
-    return std::nullopt;
+    return false;
   }
 }
 
@@ -238,13 +252,11 @@ std::optional<PreparedCalculation> prepareCalculation(const CalculationContext& 
   if (state.running) return std::nullopt;
   Form& form = context.form;
   Platform& platform = context.platform;
-  auto history = readHistory(context);
-  if (!history) {
+  PreparedCalculation prepared;
+  if (!readHistory(context, prepared)) {
     form.BitBtn4.setCaption(kIdleCaption);
     return std::nullopt;
   }
-  PreparedCalculation prepared;
-  prepared.history = std::move(*history);
   prepared.pairRequired = form.CheckBox8.checked();
   RunGuard guard(form, platform, state, prepared.pairRequired);
   state.rejections = RejectionCounts{};
@@ -284,7 +296,7 @@ void searchPreparedTips(const CalculationContext& context, CalculationState& sta
   Platform& platform = context.platform;
   RunGuard guard(form, platform, state, prepared.pairRequired);
   const LastDrawCounts lastCounts = countLastDraws(prepared.last.draws);
-  TipFilters filters(form, prepared.table, lastCounts, prepared.history);
+  TipFilters filters(form, prepared.table, lastCounts, *prepared.history, prepared.historyRecords);
   const SearchOutcome outcome = searchTips(context, state, prepared.pool, prepared.table, filters,
                                            prepared.first, liveBudget);
 

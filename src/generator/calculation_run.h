@@ -40,7 +40,9 @@ void calculateTips(const CalculationContext& context, CalculationState& state);
 // draw, the last draws, the comparison table of the listed tips, the pool; the pair option as
 // the user set it.
 struct PreparedCalculation {
-  DrawHistorySets history;
+  std::shared_ptr<const DrawHistorySets> history;
+  // The records of the file the calculation sees (a back-test's sees none after its draw).
+  std::size_t historyRecords = DrawHistorySets::kWholeHistory;
   PickedDraw picked;
   LastDraws last;
   ComparisonTable table;

@@ -22,13 +22,35 @@ bool ComparisonTable::read(const std::vector<std::string>& lines) {
     while (!rest.empty()) {
       const auto comma = rest.find(',');
       const auto number = wholeNumber(rest.substr(0, comma));
-      if (!number) return false;
+      if (!number) {
+        index(row);
+        return false;
+      }
       // Every field is read; a row keeps only the first 26 numbers.
       if (row.count < kRowNumbers) row.numbers[static_cast<std::size_t>(row.count++)] = *number;
       rest.remove_prefix(comma + 1);
     }
+    index(row);
   }
   return true;
+}
+
+void ComparisonTable::index(Row& row) {
+  NumberSet seen;
+  row.distinctFirst = kRowNumbers;
+  for (int k = 0; k < kRowNumbers; ++k) {
+    const int number = row.numbers[static_cast<std::size_t>(k)];
+    if (seen.contains(number)) {
+      row.distinctFirst = k;
+      break;
+    }
+    seen.add(number);
+  }
+  NumberSet first;
+  for (int k = 0; k <= Candidate::kMaxSize; ++k) {
+    row.firstNumbers[static_cast<std::size_t>(k)] = first;
+    if (k < kRowNumbers) first.add(row.numbers[static_cast<std::size_t>(k)]);
+  }
 }
 
 void ComparisonTable::clearFrom(int first) {
@@ -41,10 +63,21 @@ void ComparisonTable::setRow(int row, const Candidate& candidate) {
   for (const int number : candidate.numbers()) {
     target.numbers[static_cast<std::size_t>(target.count++)] = number;
   }
+  index(target);
 }
 
 int ComparisonTable::common(int row, const Candidate& candidate) const {
+  NumberSet numbers;
+  for (const int number : candidate.numbers()) numbers.add(number);
+  return common(row, candidate, numbers);
+}
+
+int ComparisonTable::common(int row, const Candidate& candidate, const NumberSet& numbers) const {
   const Row& compared = rows_[static_cast<std::size_t>(row - 1)];
+  // Distinct numbers on both sides: each shared number is one hit.
+  if (candidate.size <= compared.distinctFirst && numbers.size() == candidate.size) {
+    return compared.firstNumbers[static_cast<std::size_t>(candidate.size)].common(numbers);
+  }
   int shared = 0;
   for (const int number : candidate.numbers()) {
     for (int j = 0; j < candidate.size; ++j)

@@ -19,6 +19,10 @@ class ComparisonTable {
   struct Row {
     std::array<int, kRowNumbers> numbers{};  // in the order of the tip text, 0 = empty
     int count = 0;
+    // The first k numbers as a set, for k up to a candidate's size, and how many first numbers
+    // hold no number of 1..70 twice: a candidate is compared with those by one popcount.
+    std::array<NumberSet, Candidate::kMaxSize + 1> firstNumbers{};
+    int distinctFirst = kRowNumbers;
   };
 
   // Reads the tip list into rows 1..: each field between commas must be a whole number (blanks
@@ -34,8 +38,13 @@ class ComparisonTable {
   // The numbers the candidate shares with row k, comparing the first size numbers of the row
   // (a number the row holds twice counts twice).
   int common(int row, const Candidate& candidate) const;
+  // The same, given the candidate's numbers as a set.
+  int common(int row, const Candidate& candidate, const NumberSet& numbers) const;
 
  private:
+  // Notes the row's first-number sets once its numbers are written.
+  static void index(Row& row);
+
   std::array<Row, kRows> rows_{};
 };
 

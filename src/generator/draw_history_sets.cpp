@@ -1,6 +1,7 @@
 #include "generator/draw_history_sets.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace numora {
 
@@ -22,6 +23,15 @@ DrawHistorySets::DrawHistorySets(std::shared_ptr<const DrawHistory> history, con
     sets_.push_back(set);
     dates_.push_back(records[index].date);
   }
+  const std::size_t words = (sets_.size() + kWordBits - 1) / kWordBits;
+  for (auto& plane : planes_) plane.assign(words, 0);
+  for (std::size_t draw = 0; draw < sets_.size(); ++draw) {
+    if (repeats_[draw]) continue;
+    const Word bit = Word{1} << (draw % kWordBits);
+    for (const auto number : records[records_[draw]].numbers) {
+      if (number >= 1 && number <= NumberSet::kHighest) planes_[number][draw / kWordBits] |= bit;
+    }
+  }
 }
 
 int DrawHistorySets::hitsOf(std::size_t draw, const NumberSet& tip,
@@ -35,14 +45,13 @@ int DrawHistorySets::hitsOf(std::size_t draw, const NumberSet& tip,
   return hits;
 }
 
-// Compiled a second time for x86 processors with the popcount instruction, picked at start: the
-// loop is the cost of the two database filters.
+// Compiled a second time for x86 processors with the popcount instruction, picked at start.
 #if defined(__x86_64__) || defined(__i386__)
 #define NUMORA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define NUMORA_POPCOUNT_CLONES
 #endif
-NUMORA_POPCOUNT_CLONES DrawHistorySets::Scan DrawHistorySets::scanRange(
+NUMORA_POPCOUNT_CLONES DrawHistorySets::Scan DrawHistorySets::scanEachDraw(
     std::size_t first, std::size_t last, const NumberSet& tip, std::span<const int> tipNumbers,
     int threshold) const {
   Scan result;
@@ -58,8 +67,58 @@ NUMORA_POPCOUNT_CLONES DrawHistorySets::Scan DrawHistorySets::scanRange(
   return result;
 }
 
+namespace {
+
+// The draws of a word whose count, kept as four bit planes (count bit b in counts[b]), is at
+// least threshold (1..15).
+std::uint64_t atLeast(const std::array<std::uint64_t, 4>& counts, int threshold) {
+  std::uint64_t greater = 0;
+  std::uint64_t equal = ~std::uint64_t{0};
+  for (int b = 3; b >= 0; --b) {
+    const std::uint64_t count = counts[static_cast<std::size_t>(b)];
+    if ((threshold >> b) & 1) {
+      equal &= count;
+    } else {
+      greater |= equal & count;
+      equal &= ~count;
+    }
+  }
+  return greater | equal;
+}
+
+}  // namespace
+
+std::size_t DrawHistorySets::firstPlaneHit(std::size_t first, std::size_t last,
+                                           std::span<const int> tipNumbers, int threshold) const {
+  std::array<const Word*, 15> planes{};
+  const std::size_t count = tipNumbers.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    planes[i] = planes_[static_cast<std::size_t>(tipNumbers[i])].data();
+  }
+  const std::size_t firstWord = first / kWordBits;
+  const std::size_t lastWord = (last - 1) / kWordBits;
+  for (std::size_t w = firstWord; w <= lastWord; ++w) {
+    // Each draw's hits as a 4-bit count in bit planes: one half adder per tip number.
+    std::array<Word, 4> counts{};
+    for (std::size_t i = 0; i < count; ++i) {
+      Word carry = planes[i][w];
+      for (Word& bit : counts) {
+        const Word next = bit & carry;
+        bit ^= carry;
+        carry = next;
+      }
+    }
+    Word hits = atLeast(counts, threshold);
+    if (w == firstWord) hits &= ~Word{0} << (first % kWordBits);
+    if (w == lastWord && last % kWordBits != 0) hits &= (Word{1} << (last % kWordBits)) - 1;
+    if (hits != 0) return w * kWordBits + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+  return last;
+}
+
 DrawHistorySets::Scan DrawHistorySets::scan(std::span<const int> tipNumbers, DayCount start,
-                                            DayCount end, int threshold) const {
+                                            DayCount end, int threshold,
+                                            std::size_t recordLimit) const {
   Scan result;
   if (!history_) return result;
   NumberSet tip;
@@ -67,8 +126,14 @@ DrawHistorySets::Scan DrawHistorySets::scan(std::span<const int> tipNumbers, Day
 
   const auto first = static_cast<std::size_t>(
       std::upper_bound(dates_.begin(), dates_.end(), start) - dates_.begin());
-  const auto last = static_cast<std::size_t>(std::upper_bound(dates_.begin(), dates_.end(), end) -
-                                             dates_.begin());
+  auto last = static_cast<std::size_t>(std::upper_bound(dates_.begin(), dates_.end(), end) -
+                                       dates_.begin());
+  // The draws of records the file holds after the limit are no draws of this scan.
+  if (recordLimit != kWholeHistory) {
+    const auto visible = static_cast<std::size_t>(
+        std::lower_bound(records_.begin(), records_.end(), recordLimit) - records_.begin());
+    last = std::min(last, visible);
+  }
   if (first >= last) return result;
   if (static_cast<int>(tipNumbers.size()) < threshold) {
     // A draw of distinct numbers cannot give more hits than the tip has numbers: only a draw
@@ -81,7 +146,19 @@ DrawHistorySets::Scan DrawHistorySets::scan(std::span<const int> tipNumbers, Day
     }
     return Scan{true, records_[last - 1], hitsOf(last - 1, tip, tipNumbers)};
   }
-  return scanRange(first, last, tip, tipNumbers, threshold);
+  // The planes add up distinct numbers of 1..70, at most 15 of them.
+  const bool planesFit = threshold >= 1 && tipNumbers.size() <= 15 &&
+                         tip.size() == static_cast<int>(tipNumbers.size());
+  if (!planesFit) return scanEachDraw(first, last, tip, tipNumbers, threshold);
+  const std::size_t hit = firstPlaneHit(first, last, tipNumbers, threshold);
+  // A draw holding a number twice is left out of the planes: scored one by one, in file order.
+  const auto from = std::lower_bound(repeating_.begin(), repeating_.end(), first);
+  for (auto it = from; it != repeating_.end() && *it < hit; ++it) {
+    const int hits = hitsOf(*it, tip, tipNumbers);
+    if (hits >= threshold) return Scan{false, records_[*it], hits};
+  }
+  if (hit < last) return Scan{false, records_[hit], sets_[hit].common(tip)};
+  return Scan{true, records_[last - 1], hitsOf(last - 1, tip, tipNumbers)};
 }
 
 }  // namespace numora

@@ -87,16 +87,22 @@ int primzahlen(const Candidate& candidate, int numbersPerTip) {
 }
 
 TipFilters::TipFilters(Form& form, const ComparisonTable& table, const LastDrawCounts& lastDraws,
-                       const DrawHistorySets& history)
-    : form_(form), table_(table), lastDraws_(lastDraws), history_(history) {}
+                       const DrawHistorySets& history, std::size_t recordLimit)
+    : form_(form),
+      table_(table),
+      lastDraws_(lastDraws),
+      history_(history),
+      recordLimit_(recordLimit) {}
 
 bool TipFilters::failsMatches(const Candidate& candidate, int tipNumber,
                               const GeneratorOptions& options) const {
   int highest = 0;
   int lowest = candidate.size;
   bool outsideForEvery = false;
+  NumberSet numbers;
+  for (const int number : candidate.numbers()) numbers.add(number);
   for (int row = 1; row < tipNumber; ++row) {
-    const int shared = table_.common(row, candidate);
+    const int shared = table_.common(row, candidate, numbers);
     highest = std::max(highest, shared);
     lowest = std::min(lowest, shared);
     if (shared > options.maxMatches || shared < options.minMatches) outsideForEvery = true;
@@ -135,7 +141,7 @@ bool TipFilters::passesScan(const Candidate& candidate, DayCount start, int thre
   const auto compared =
       static_cast<std::size_t>(std::clamp(form_.numbersPerTip(), 0, candidate.size));
   const auto scan = history_.scan(candidate.numbers().first(compared), start,
-                                  form_.DateTimePicker1.date(), threshold);
+                                  form_.DateTimePicker1.date(), threshold, recordLimit_);
   // The scored draw is left in the current-draw fields, as scoring it there would leave it.
   if (scan.draw) {
     const DrawRecord& record = history_.history()->records[*scan.draw];

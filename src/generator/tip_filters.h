@@ -45,8 +45,10 @@ int primzahlen(const Candidate& candidate, int numbersPerTip);
 
 class TipFilters {
  public:
+  // The database filters scan the history's draws among its first recordLimit records.
   TipFilters(Form& form, const ComparisonTable& table, const LastDrawCounts& lastDraws,
-             const DrawHistorySets& history);
+             const DrawHistorySets& history,
+             std::size_t recordLimit = DrawHistorySets::kWholeHistory);
 
   // The first filter the candidate for tip tipNumber fails, 0 when it passes all.
   int firstFailing(const Candidate& candidate, int tipNumber);
@@ -67,6 +69,7 @@ class TipFilters {
   const ComparisonTable& table_;
   const LastDrawCounts& lastDraws_;
   const DrawHistorySets& history_;
+  std::size_t recordLimit_;
   bool statisticsChartEmptied_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
 #include <set>
 
 #include "generator/calculation_run.h"
@@ -137,6 +139,44 @@ TEST(ComparisonTableTest, CommonNumbersCompareTheFirstSizeNumbersOfARow) {
   EXPECT_EQ(table.common(1, candidate), 2);  // 1, 2 (40 and 50 lie past the tip size)
   EXPECT_EQ(table.common(2, candidate), 3);  // 5 twice and 1
   EXPECT_EQ(table.common(3, candidate), 0);  // 01 is the fourth number
+}
+
+// Rows from tip lines may hold a number twice, numbers past 70, empty fields and more numbers
+// than a candidate: the count must be the plain one of every candidate number against each of
+// the row's first size numbers, however the rows were written.
+TEST(ComparisonTableTest, CommonNumbersOfRandomRowsAreThePlainCount) {
+  std::mt19937 engine(20261212);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < 4; ++row) {
+      std::string line;
+      const int fields = 1 + static_cast<int>(engine() % 14);
+      for (int f = 0; f < fields; ++f) {
+        const int number = engine() % 8 == 0 ? static_cast<int>(engine() % 100)
+                                             : 1 + static_cast<int>(engine() % 12);
+        line += (f ? "," : "") + std::to_string(number);
+      }
+      lines.push_back(line);
+    }
+    ComparisonTable table;
+    ASSERT_TRUE(table.read(lines));
+    std::vector<int> numbers(12);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::shuffle(numbers.begin(), numbers.end(), engine);
+    const int size = 2 + static_cast<int>(engine() % 9);
+    Candidate candidate;
+    candidate.size = size;
+    for (int i = 0; i < size; ++i) candidate.tipp[static_cast<std::size_t>(i + 1)] = numbers[i];
+    // A row written from an accepted candidate is compared the same way.
+    if (engine() % 3 == 0) table.setRow(4, tip({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    for (int row = 1; row <= 4; ++row) {
+      int plain = 0;
+      for (const int number : candidate.numbers()) {
+        for (int j = 0; j < size; ++j) plain += table.row(row).numbers[j] == number;
+      }
+      EXPECT_EQ(table.common(row, candidate), plain) << lines[static_cast<std::size_t>(row - 1)];
+    }
+  }
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ void expectSameDraw(const Form& fast, const Form& literal, const std::string& wh
   EXPECT_EQ(fast.DateTimePicker2.date(), literal.DateTimePicker2.date()) << where;
 }
 
+// The walked records among the first `limit` records of the file.
+std::vector<DrawRecord> visibleRecords(const std::vector<DrawRecord>& all, const DrawWalk& walk,
+                                       std::size_t limit) {
+  std::vector<DrawRecord> records;
+  for (const std::size_t i : walk.indices) {
+    if (i < limit) records.push_back(all[i]);
+  }
+  return records;
+}
+
 TEST(DatabaseFiltersTest, GiveTheLiteralScansResultOnRandomWindowsAndTips) {
   std::mt19937 engine(20261210);
   int rejected = 0;
@@ -108,16 +118,21 @@ TEST(DatabaseFiltersTest, GiveTheLiteralScansResultOnRandomWindowsAndTips) {
     // The filters read the draws the walk over the history steps on; the literal scan is given
     // just those.
     const DrawWalk walk = walkDrawRecords(all, lottery(kDailyKeno), kToday);
-    std::vector<DrawRecord> records;
-    for (const std::size_t i : walk.indices) records.push_back(all[i]);
+    const std::vector<DrawRecord> walked = visibleRecords(all, walk, all.size());
     const DrawHistorySets sets(std::make_shared<DrawHistory>(DrawHistory{all}), walk);
     const ComparisonTable table;
     const LastDrawCounts last{};
     for (int round = 0; round < 400; ++round) {
       // Windows whose ends fall on a draw date or between draws, starts before or after the
       // picked date (the one-year fallback).
-      const auto& a = records[engine() % records.size()];
-      const auto& b = records[engine() % records.size()];
+      // A back-test's calculation sees the file up to its cycle's draw only: a limit that may
+      // cut between a midday and an evening draw of one date.
+      const std::size_t limit =
+          engine() % 2 == 0 ? DrawHistorySets::kWholeHistory : 1 + engine() % all.size();
+      const auto records = visibleRecords(all, walk, limit);
+      if (records.empty()) continue;
+      const auto& a = walked[engine() % walked.size()];
+      const auto& b = walked[engine() % walked.size()];
       const DayCount picked = a.date + (engine() % 3 == 0 ? 0.0 : double(engine() % 3) - 1.0);
       const DayCount start = b.date + (engine() % 3 == 0 ? 0.0 : double(engine() % 5) - 2.0);
       const int size = 2 + static_cast<int>(engine() % 9);
@@ -126,21 +141,22 @@ TEST(DatabaseFiltersTest, GiveTheLiteralScansResultOnRandomWindowsAndTips) {
       const int recentDraws = 1 + static_cast<int>(engine() % 120);
 
       Candidate candidate;
-      std::vector<int> all(70);
-      std::iota(all.begin(), all.end(), 1);
-      std::shuffle(all.begin(), all.end(), engine);
+      std::vector<int> numbers(70);
+      std::iota(numbers.begin(), numbers.end(), 1);
+      std::shuffle(numbers.begin(), numbers.end(), engine);
       candidate.size = size;
-      std::sort(all.begin(), all.begin() + size);
+      std::sort(numbers.begin(), numbers.begin() + size);
       for (int i = 0; i < size; ++i)
-        candidate.tipp[static_cast<std::size_t>(i + 1)] = all[static_cast<std::size_t>(i)];
+        candidate.tipp[static_cast<std::size_t>(i + 1)] = numbers[static_cast<std::size_t>(i)];
 
       Form fast;
       Form literal;
       setUpForm(fast, picked, start, perTip);
       setUpForm(literal, picked, start, perTip);
-      TipFilters filters(fast, table, last, sets);
+      TipFilters filters(fast, table, last, sets, limit);
       const std::string where = "round " + std::to_string(round) + " shuffled " +
-                                std::to_string(shuffled) + " tip " + filterTipText(candidate);
+                                std::to_string(shuffled) + " limit " + std::to_string(limit) +
+                                " tip " + filterTipText(candidate);
 
       const bool history = filters.Secheroderfuenfer(candidate, threshold);
       EXPECT_EQ(history, literalHistoryFilter(literal, records, candidate, threshold)) << where;
