@@ -105,8 +105,12 @@ void WorkerPlatform::progressPoint() {
 }
 
 bool WorkerPlatform::wantsProgress() {
-  return points_.showsEveryStep() ||
-         std::chrono::steady_clock::now() - lastPublished_ >= kPublishInterval;
+  if (points_.showsEveryStep()) return true;
+  // Asked once per candidate: the clock is read at every 256th question only, a few
+  // microseconds apart.
+  if (++questionsSinceClock_ < kQuestionsPerClockRead) return false;
+  questionsSinceClock_ = 0;
+  return std::chrono::steady_clock::now() - lastPublished_ >= kPublishInterval;
 }
 
 void WorkerPlatform::repaint() {

@@ -96,6 +96,8 @@ class WorkerPlatform : public Platform {
   const WorkPoints& points_;
   LatestValue<FormProgress>& progress_;
   std::chrono::steady_clock::time_point lastPublished_{};
+  static constexpr int kQuestionsPerClockRead = 256;
+  int questionsSinceClock_ = 0;
   mutable std::mutex mutex_;
   std::vector<PatternText> messages_;
   std::vector<std::string> details_;

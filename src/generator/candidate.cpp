@@ -1,6 +1,8 @@
 #include "generator/candidate.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "generator/band_bounds.h"
 
@@ -14,19 +16,26 @@ int scaledCrossSum(int sum, int size) {
 void drawCandidate(Candidate& candidate, int size, const CandidatePool& pool, Random& random) {
   candidate.tipp.fill(0);
   candidate.size = size;
-  int fill = 1;
   const std::uint32_t slots = pool.size() + 1;
-  while (candidate.tipp[static_cast<std::size_t>(size)] == 0) {
+  // The numbers drawn so far as bits (bit n for number n): a repeat is one test, and the bits
+  // read from the lowest give the numbers sorted.
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  int sum = 0;
+  for (int filled = 0; filled < size;) {
     const int number = pool.slot(random.next(slots));
     if (number == 0) continue;
-    const auto filled = candidate.tipp.begin() + 1;
-    if (std::find(filled, filled + (fill - 1), number) != filled + (fill - 1)) continue;
-    candidate.tipp[static_cast<std::size_t>(fill++)] = number;
+    std::uint64_t& word = number < 64 ? low : high;
+    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+    if (word & bit) continue;
+    word |= bit;
+    sum += number;
+    ++filled;
   }
-  int sum = 0;
-  for (const int number : candidate.numbers()) sum += number;
   candidate.crossSum = scaledCrossSum(sum, size);
-  std::sort(candidate.tipp.begin() + 1, candidate.tipp.begin() + 1 + size);
+  std::size_t slot = 1;
+  for (; low != 0; low &= low - 1) candidate.tipp[slot++] = std::countr_zero(low);
+  for (; high != 0; high &= high - 1) candidate.tipp[slot++] = 64 + std::countr_zero(high);
 }
 
 std::string candidateStatusLine(int tipNumber, const Candidate& candidate) {
