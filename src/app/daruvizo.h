@@ -165,6 +165,8 @@ class TForm1 {
   const std::optional<BacktestTotals>& lastBacktest() const { return lastBacktest_; }
   // Literal makes the back-tests re-read the draw file at every step (for comparisons).
   void setReplayMode(ReplayMode mode) { replayMode_ = mode; }
+  // The threads a per-draw test runs its independent cycles on (0: every core).
+  void setBacktestThreads(unsigned threads) { backtestThreads_ = threads; }
 
   // Couplings of the generator options, run on a mouse press or release on an up-down's
   // arrows; UpDown7Changing runs whenever the budget's position changes.
@@ -272,6 +274,7 @@ class TForm1 {
   TipListHistory tipHistory_;
   DrawDeletionHistory drawDeletions_;
   ReplayMode replayMode_ = ReplayMode::InMemory;
+  unsigned backtestThreads_ = 0;
   LongWorkGuard longWork_;
   // Long work running beside the window, from its start until its result was applied.
   std::unique_ptr<BackgroundTask> task_;

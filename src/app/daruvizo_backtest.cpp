@@ -24,6 +24,7 @@ struct BacktestWork {
   CalculationState state;
   PlatformMoment moment;
   ReplayMode mode = ReplayMode::InMemory;
+  unsigned threads = 0;
   BacktestPlan plan;
   std::stop_token stop;
   LatestValue<FormProgress> progress;
@@ -37,8 +38,9 @@ namespace {
 
 void computeOnCopy(BacktestWork& work, const WorkPoints& points) {
   WorkerPlatform platform(work.form, work.moment, work.stop, points, work.progress);
+  // A script waiting for a progress point sees the cycles in order, one at a time.
   const BacktestContext context{CalculationContext{work.form, platform, work.reader, work.dialog},
-                                work.state, work.mode};
+                                work.state, work.mode, points.showsEveryStep() ? 1u : work.threads};
   work.outcome = computeBacktest(context, work.plan);
   work.messages = platform.messages();
   // A stopped test ends at once; the comparison of its cycles follows beside the window.
@@ -81,6 +83,7 @@ void TForm1::runBacktest(BacktestKind kind) {
     work->dialog.useRandom(&work->form.random);
     work->moment = PlatformMoment::of(platform_);
     work->mode = replayMode_;
+    work->threads = backtestThreads_;
     work->plan = *plan;
     work->stop = task_->stop.get_token();
     // The start/stop button is the test's stop meanwhile (the copy keeps its own caption).

@@ -38,7 +38,43 @@ void copyControl(const Control& from, Control& to) {
   to.setCaption(from.caption());
 }
 
+bool sameSetting(const Control& a, const Control& b) {
+  if (const auto* x = dynamic_cast<const UpDown*>(&a)) {
+    const auto& y = dynamic_cast<const UpDown&>(b);
+    return x->position() == y.position() && x->min() == y.min() && x->max() == y.max();
+  }
+  if (const auto* x = dynamic_cast<const CheckBox*>(&a)) {
+    return x->checked() == dynamic_cast<const CheckBox&>(b).checked();
+  }
+  if (const auto* x = dynamic_cast<const Edit*>(&a)) {
+    return x->text() == dynamic_cast<const Edit&>(b).text();
+  }
+  if (const auto* x = dynamic_cast<const ComboBox*>(&a)) {
+    return x->itemIndex() == dynamic_cast<const ComboBox&>(b).itemIndex();
+  }
+  if (const auto* x = dynamic_cast<const RadioGroup*>(&a)) {
+    return x->itemIndex() == dynamic_cast<const RadioGroup&>(b).itemIndex();
+  }
+  if (const auto* x = dynamic_cast<const DatePicker*>(&a)) {
+    const auto& y = dynamic_cast<const DatePicker&>(b);
+    return x->date() == y.date() && x->minDate() == y.minDate();
+  }
+  return true;
+}
+
 }  // namespace
+
+bool sameCalculationInputs(const Form& a, const Form& b) {
+  const auto& first = a.registry.all();
+  const auto& second = b.registry.all();
+  if (first.size() != second.size()) return false;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (!sameSetting(*first[i], *second[i])) return false;
+  }
+  return a.Datum1 == b.Datum1 && a.Zahl == b.Zahl && a.Zahl5 == b.Zahl5 &&
+         a.Position == b.Position && a.aktDatum == b.aktDatum && a.LaufMax == b.LaufMax &&
+         a.sortieren == b.sortieren && a.Home == b.Home && a.ZahlenFile == b.ZahlenFile;
+}
 
 void copyFormState(const Form& from, Form& to) {
   copyFormState(from, to, [](const Control&) { return false; });

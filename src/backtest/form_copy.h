@@ -16,4 +16,10 @@ void copyFormState(const Form& from, Form& to);
 // The same, leaving the controls of `to` that `keep` names as they are.
 void copyFormState(const Form& from, Form& to, const std::function<bool(const Control&)>& keep);
 
+// Whether a calculation would start from the same settings on both forms: every setting
+// control's value (positions and limits, ticks, texts, items chosen, dates and their lower
+// limits), the shown draw, the statistics start and the run budget. The tip list, the captions,
+// the status bar and the charts are left out: they are what a calculation writes.
+bool sameCalculationInputs(const Form& a, const Form& b);
+
 }  // namespace numora

@@ -90,14 +90,32 @@ void Replay::cycleCounted() {
   ++cycles_;
   Form& form = context_.form();
   finishedList_ = form.ListBox1.lines();
-  const std::vector<std::string> values{formatDate(form.Datum1), std::to_string(cycles_)};
+  showProgress(cycles_, form.Datum1, form.Position);
+  context_.platform().repaint();
+}
+
+void Replay::showProgress(std::int64_t cycles, DayCount lastDraw, int lastPosition) {
+  Form& form = context_.form();
+  const std::vector<std::string> values{formatDate(lastDraw), std::to_string(cycles)};
   form.ReplayProgress.setCaption(
       fillPattern(NUMORA_TRANSLATABLE("Numora", "%1  %2 cycles"), values));
   if (progress_) {
-    progress_->show(form.Position - firstPosition_,
+    progress_->show(lastPosition - firstPosition_,
                     fillPattern(NUMORA_TRANSLATABLE("Numora", "Back-test: %1, %2 cycles"), values));
   }
-  context_.platform().repaint();
+}
+
+void Replay::startPart() {
+  const Form& form = context_.form();
+  firstPosition_ = form.Position;
+  lastCycleStart_ = -1;
+  cycles_ = 0;
+  finishedList_ = form.ListBox1.lines();
+}
+
+void Replay::adoptCycles(std::int64_t cycles) {
+  cycles_ = cycles;
+  finishedList_ = context_.form().ListBox1.lines();
 }
 
 void Replay::calculate() {

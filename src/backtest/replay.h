@@ -24,6 +24,9 @@ struct BacktestContext {
   CalculationContext calculation;
   CalculationState& state;
   ReplayMode mode = ReplayMode::InMemory;
+  // The threads a per-draw test may run its independent cycles on (0: every core); 1 runs them
+  // in order, as a script that waits for a progress point needs.
+  unsigned cycleThreads = 1;
 
   Form& form() const { return calculation.form; }
   Platform& platform() const { return calculation.platform; }
@@ -52,6 +55,15 @@ class Replay {
   void back();
   // Counts a completed cycle and shows the progress beside the status panels.
   void cycleCounted();
+  // Shows how far the test is: cycles counted, the draw of the last one and its record.
+  void showProgress(std::int64_t cycles, DayCount lastDraw, int lastPosition);
+
+  // A part of a test whose cycles run side by side with others: it starts at the form's current
+  // draw as the cycles before it left the form, counts its own cycles and shows no progress.
+  void startPart();
+  // Takes over the cycles other parts counted, the list as the form holds it being the last
+  // finished cycle's.
+  void adoptCycles(std::int64_t cycles);
   std::int64_t cycles() const { return cycles_; }
   // The draws after the chosen one that the steps reach.
   std::int64_t drawsAfterChosen() const { return drawsAfter_; }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "backtest/form_copy.h"
+#include "backtest/quiet_platform.h"
 #include "backtest/replay.h"
 #include "backtest/sweep_verdict.h"
 #include "backtest/tip_success_tests.h"
@@ -17,57 +18,6 @@ namespace numora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The platform of one run: no window, no dialog, the day the sweep started. A stop request of
-// the sweep reaches the run as the closing of its window, where it looks for events.
-class QuietPlatform : public Platform {
- public:
-  QuietPlatform(Form& form, DayCount now, WeekdayNames shortNames, WeekdayNames longNames,
-                const std::atomic<bool>& stop)
-      : form_(form),
-        now_(now),
-        shortNames_(std::move(shortNames)),
-        longNames_(std::move(longNames)),
-        stop_(stop) {}
-
-  void showMessage(const PatternText& text) override {
-    if (firstMessage.empty()) firstMessage = text.written();
-  }
-  std::string inputBox(const std::string&, const std::string&, const std::string& preset) override {
-    return preset;
-  }
-  std::optional<std::string> openFileDialog(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFileDialog(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  ModalResult showNumberChoiceDialog() override { return ModalResult::Cancel; }
-  void progressPoint() override { lookForStop(); }
-  void repaint() override { lookForStop(); }
-  // Nobody looks at a run of the sweep.
-  bool wantsProgress() override { return false; }
-  void setWaitCursor(bool) override {}
-  void shellOpen(const std::string&) override {}
-  void playSound(const std::string&) override {}
-  DayCount now() override { return now_; }
-  std::uint32_t tickCount() override { return 0; }
-  WeekdayNames shortDayNames() override { return shortNames_; }
-  WeekdayNames longDayNames() override { return longNames_; }
-
-  std::string firstMessage;
-
- private:
-  void lookForStop() {
-    if (stop_.load(std::memory_order_relaxed)) form_.closing = true;
-  }
-
-  Form& form_;
-  DayCount now_;
-  WeekdayNames shortNames_;
-  WeekdayNames longNames_;
-  const std::atomic<bool>& stop_;
-};
 
 // What every run starts from, taken on the calling thread before the workers start.
 struct RunSource {
@@ -99,7 +49,7 @@ RunOutcome runOne(const RunSource& source, const SweepRequest& request, const Sw
       static_cast<std::int32_t>(static_cast<std::int64_t>(request.lucky) + repetition);
   RunOutcome outcome;
   outcome.totals = tipTestTotals(context, request.test, lucky);
-  outcome.message = platform.firstMessage;
+  if (!platform.messages.empty()) outcome.message = platform.messages.front().written();
   return outcome;
 }
 

@@ -5,6 +5,8 @@
 
 #include "backtest/analysis_report.h"
 #include "backtest/backtest_guards.h"
+#include "backtest/cycle_scoring.h"
+#include "backtest/per_draw_cycles.h"
 #include "common/text.h"
 #include "common/translatable.h"
 #include "evaluation/tip_text.h"
@@ -47,40 +49,6 @@ std::int32_t askForLuckyNumber(const BacktestContext& context, const TipTestText
   form.random.setSeed(*number);
   form.StatusBar1.setPanel(1, fillPattern(texts.status, {std::to_string(*number)}));
   return *number;
-}
-
-void addScores(const Form& form, BacktestTotals& totals) {
-  for (int i = 0; i <= totals.numbersPerTip; ++i) {
-    totals.hits[static_cast<std::size_t>(i)] += form.Statistik[static_cast<std::size_t>(i)];
-  }
-}
-
-// The tips of the list as sets of the numbers scoring compares.
-std::vector<NumberSet> listedTips(const Form& form) {
-  std::vector<NumberSet> tips;
-  for (const std::string& line : form.ListBox1.lines()) {
-    if (trim(line).empty()) continue;
-    const TipNumbers numbers = readTipNumbers(line, form.numbersPerTip());
-    NumberSet tip;
-    for (int i = 0; i < numbers.count; ++i) tip.add(numbers.values[static_cast<std::size_t>(i)]);
-    tips.push_back(tip);
-  }
-  return tips;
-}
-
-NumberSet shownDraw(const Form& form) {
-  NumberSet draw;
-  for (std::size_t i = 1; i < form.Zahl.size(); ++i) draw.add(form.Zahl[i]);
-  return draw;
-}
-
-// Notes the shown draw as scored against the cycle's tips, when the full check scored them all.
-void noteScoredDraw(const Form& form, ScoredCycle& cycle) {
-  std::int64_t scored = 0;
-  for (const int count : form.Statistik) scored += count;
-  if (!cycle.tips.empty() && scored == static_cast<std::int64_t>(cycle.tips.size())) {
-    cycle.draws.push_back(shownDraw(form));
-  }
 }
 
 std::vector<std::string> singleReport(const BacktestTotals& totals) {
@@ -161,26 +129,10 @@ auto singleCycles(const BacktestContext& context) {
 // The per-draw test's cycles.
 auto perDrawCycles(const BacktestContext& context) {
   return [&context](Replay& replay, std::int32_t lucky, BacktestTotals& totals, BacktestOutcome&) {
-    Form& form = context.form();
+    if (replay.runsCycles()) runPerDrawTest(context, replay, lucky, totals);
     // A stop drops the cycle in progress and leaves the list as the last finished cycle left
     // it, scored as it was.
-    if (replay.runsCycles()) {
-      // A cycle: a calculation from the lucky number at the current draw,
-      // scored against the next draw.
-      while (replay.startsNewCycle()) {
-        form.random.setSeed(lucky);
-        replay.calculate();
-        if (form.closing) break;
-        ScoredCycle scored{listedTips(form), {}};
-        if (!replay.forward()) break;
-        context.platform().repaint();
-        addScores(form, totals);
-        noteScoredDraw(form, scored);
-        totals.scoredCycles.push_back(std::move(scored));
-        replay.cycleCounted();
-      }
-    }
-    if (form.closing) replay.restoreFinishedList();
+    if (context.form().closing) replay.restoreFinishedList();
     totals.cycles = replay.cycles();
     return hitCountReport(totals, " draws");
   };
