@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace numora {
 
@@ -23,7 +24,8 @@ DrawHistorySets::DrawHistorySets(std::shared_ptr<const DrawHistory> history, con
     sets_.push_back(set);
     dates_.push_back(records[index].date);
   }
-  const std::size_t words = (sets_.size() + kWordBits - 1) / kWordBits;
+  // A scan reads whole blocks of words: the planes end with a block of empty words.
+  const std::size_t words = (sets_.size() + kWordBits - 1) / kWordBits + kPlanePadding;
   for (auto& plane : planes_) plane.assign(words, 0);
   for (std::size_t draw = 0; draw < sets_.size(); ++draw) {
     if (repeats_[draw]) continue;
@@ -69,13 +71,18 @@ NUMORA_POPCOUNT_CLONES DrawHistorySets::Scan DrawHistorySets::scanEachDraw(
 
 namespace {
 
-// The draws of a word whose count, kept as four bit planes (count bit b in counts[b]), is at
-// least threshold (1..15).
-std::uint64_t atLeast(const std::array<std::uint64_t, 4>& counts, int threshold) {
-  std::uint64_t greater = 0;
-  std::uint64_t equal = ~std::uint64_t{0};
+// Eight words of 64 draws, added up in one go where the processor has wide registers.
+__extension__ using Block = std::uint64_t __attribute__((vector_size(64)));
+constexpr std::size_t kBlockWords = 8;
+
+// The draws whose count, kept as four bit planes (count bit b in counts[b]), is at least
+// threshold (1..15). Inlined into each processor's copy of the scan.
+[[gnu::always_inline]] inline void atLeast(const std::array<Block, 4>& counts, int threshold,
+                                           Block& result) {
+  Block greater{};
+  Block equal = ~Block{};
   for (int b = 3; b >= 0; --b) {
-    const std::uint64_t count = counts[static_cast<std::size_t>(b)];
+    const Block count = counts[static_cast<std::size_t>(b)];
     if ((threshold >> b) & 1) {
       equal &= count;
     } else {
@@ -83,13 +90,21 @@ std::uint64_t atLeast(const std::array<std::uint64_t, 4>& counts, int threshold)
       equal &= ~count;
     }
   }
-  return greater | equal;
+  result = greater | equal;
 }
 
 }  // namespace
 
-std::size_t DrawHistorySets::firstPlaneHit(std::size_t first, std::size_t last,
-                                           std::span<const int> tipNumbers, int threshold) const {
+// Compiled for the wide registers of newer x86 processors too, picked at start: this loop is
+// the cost of the two database filters.
+#if defined(__x86_64__)
+#define NUMORA_WIDE_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define NUMORA_WIDE_CLONES
+#endif
+NUMORA_WIDE_CLONES std::size_t DrawHistorySets::firstPlaneHit(std::size_t first, std::size_t last,
+                                                              std::span<const int> tipNumbers,
+                                                              int threshold) const {
   std::array<const Word*, 15> planes{};
   const std::size_t count = tipNumbers.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -97,21 +112,30 @@ std::size_t DrawHistorySets::firstPlaneHit(std::size_t first, std::size_t last,
   }
   const std::size_t firstWord = first / kWordBits;
   const std::size_t lastWord = (last - 1) / kWordBits;
-  for (std::size_t w = firstWord; w <= lastWord; ++w) {
+  for (std::size_t block = firstWord; block <= lastWord; block += kBlockWords) {
     // Each draw's hits as a 4-bit count in bit planes: one half adder per tip number.
-    std::array<Word, 4> counts{};
+    std::array<Block, 4> counts{};
     for (std::size_t i = 0; i < count; ++i) {
-      Word carry = planes[i][w];
-      for (Word& bit : counts) {
-        const Word next = bit & carry;
+      Block carry;
+      std::memcpy(&carry, planes[i] + block, sizeof carry);  // the planes are padded for it
+      for (Block& bit : counts) {
+        const Block next = bit & carry;
         bit ^= carry;
         carry = next;
       }
     }
-    Word hits = atLeast(counts, threshold);
-    if (w == firstWord) hits &= ~Word{0} << (first % kWordBits);
-    if (w == lastWord && last % kWordBits != 0) hits &= (Word{1} << (last % kWordBits)) - 1;
-    if (hits != 0) return w * kWordBits + static_cast<std::size_t>(std::countr_zero(hits));
+    Block hits;
+    atLeast(counts, threshold, hits);
+    Word any = 0;
+    for (std::size_t k = 0; k < kBlockWords; ++k) any |= hits[k];
+    if (any == 0) continue;
+    for (std::size_t k = 0; k < kBlockWords && block + k <= lastWord; ++k) {
+      const std::size_t w = block + k;
+      Word word = hits[k];
+      if (w == firstWord) word &= ~Word{0} << (first % kWordBits);
+      if (w == lastWord && last % kWordBits != 0) word &= (Word{1} << (last % kWordBits)) - 1;
+      if (word != 0) return w * kWordBits + static_cast<std::size_t>(std::countr_zero(word));
+    }
   }
   return last;
 }

@@ -48,6 +48,7 @@ class DrawHistorySets {
  private:
   using Word = std::uint64_t;
   static constexpr std::size_t kWordBits = 64;
+  static constexpr std::size_t kPlanePadding = 8;  // words a scan may read past the last draw
 
   // The walked draws are counted 0.. in file order; records_ maps them to the history's records.
   int hitsOf(std::size_t draw, const NumberSet& tip, std::span<const int> tipNumbers) const;
