@@ -71,8 +71,9 @@ bool sameCalculationInputs(const Form& a, const Form& b) {
   for (std::size_t i = 0; i < first.size(); ++i) {
     if (!sameSetting(*first[i], *second[i])) return false;
   }
-  return a.Datum1 == b.Datum1 && a.Zahl == b.Zahl && a.Zahl5 == b.Zahl5 &&
-         a.Position == b.Position && a.aktDatum == b.aktDatum && a.LaufMax == b.LaufMax &&
+  // Zahl5 is left out: the steps leave it alone, and a calculation shows its draw afresh before
+  // anything reads it.
+  return a.Datum1 == b.Datum1 && a.Zahl == b.Zahl && a.Position == b.Position && a.aktDatum == b.aktDatum && a.LaufMax == b.LaufMax &&
          a.sortieren == b.sortieren && a.Home == b.Home && a.ZahlenFile == b.ZahlenFile;
 }
 
