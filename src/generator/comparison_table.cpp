@@ -72,6 +72,11 @@ int ComparisonTable::common(int row, const Candidate& candidate) const {
   return common(row, candidate, numbers);
 }
 
+// Compiled a second time for x86 processors with the popcount instruction, picked at start: it
+// runs for every candidate and every listed tip.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
 int ComparisonTable::common(int row, const Candidate& candidate, const NumberSet& numbers) const {
   const Row& compared = rows_[static_cast<std::size_t>(row - 1)];
   // Distinct numbers on both sides: each shared number is one hit.
