@@ -1,5 +1,6 @@
 #include "draws/draw_file.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -153,6 +154,8 @@ std::shared_ptr<const DrawHistory> DrawFileReader::load(const std::filesystem::p
 
   auto history = std::make_shared<DrawHistory>();
   history->records = decodeDrawRecords(bytes);
+  static std::atomic<std::uint64_t> loads{0};
+  history->source = ++loads;
   ++readsFromDisk_;
   path_ = path;
   size_ = size;
@@ -182,6 +185,7 @@ std::shared_ptr<const DrawHistory> DrawFileReader::visible() {
   }
   auto cut = std::make_shared<DrawHistory>();
   cut->records.assign(all.begin(), end);
+  cut->source = history_->source;
   limitedFrom_ = history_;
   limited_ = std::move(cut);
   return limited_;

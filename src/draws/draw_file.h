@@ -25,6 +25,9 @@ class DrawFileError : public std::runtime_error {
 
 struct DrawHistory {
   std::vector<DrawRecord> records;
+  // Which load of a file the records come from (0: none); a reader's cut-off view keeps its
+  // file's, as it always holds a beginning of the same records.
+  std::uint64_t source = 0;
 };
 
 // The whole records of a draw file's bytes, in file order; a torn last record is left out.

@@ -9,6 +9,7 @@
 #include "evaluation/zettelcheck.h"
 #include "form/wait_cursor.h"
 #include "stats/statistics_chart.h"
+#include "stats/window_tally.h"
 
 namespace numora {
 namespace {
@@ -76,17 +77,16 @@ void countInDamagedDraw(const DrawRecord& record, int groupSize, int lastFirst,
 }  // namespace
 
 GroupCounts countGroups(const StatisticsWindow& window, int groupSize, int lastFirst) {
-  GroupCounts counts;
   const NumberSet::Bits firstNumbers =
       (NumberSet::Bits{1} << lastFirst) - 1;  // bits of the first numbers 1..lastFirst
-  for (const auto& record : window.history->records) {
-    if (!window.contains(record)) continue;
+  static thread_local WindowTally<GroupCounts> tally;
+  const auto add = [&](GroupCounts& counts, const DrawRecord& record) {
     ++counts.draws;
     NumberSet drawn;
     for (const auto number : record.numbers) drawn.add(number);
     if (drawn.size() != static_cast<int>(DrawRecord::kNumbers)) {
       countInDamagedDraw(record, groupSize, lastFirst, counts);
-      continue;
+      return;
     }
     const NumberSet::Bits bits = drawn.bits();
     // Bit n-1 set when n..n+groupSize-1 are all drawn.
@@ -101,8 +101,8 @@ GroupCounts countGroups(const StatisticsWindow& window, int groupSize, int lastF
       ++counts.found;
       starts &= starts - 1;
     }
-  }
-  return counts;
+  };
+  return tally.count(window, groupSize * 100 + lastFirst, add);
 }
 
 GroupCounts countGroups(const StatisticsWindow& window, GroupKind kind) {
@@ -145,9 +145,11 @@ std::optional<GroupCounts> runGroupSearch(DrawContext context, GroupKind kind) {
   fillGroupChart(form.Chart1, counts, kind);
 
   // As after the literal search: the window's last draw in Zahl, the last probe's hits.
+  // The window's last draw in file order: looked for from the end, where the window ends.
   const DrawRecord* last = nullptr;
-  for (const auto& record : window->history->records) {
-    if (window->contains(record)) last = &record;
+  const auto& records = window->history->records;
+  for (auto it = records.rbegin(); it != records.rend() && !last; ++it) {
+    if (window->contains(*it)) last = &*it;
   }
   if (last) {
     for (std::size_t i = 0; i < DrawRecord::kNumbers; ++i) form.Zahl[i + 1] = last->numbers[i];

@@ -8,6 +8,7 @@
 #include "common/translatable.h"
 #include "form/wait_cursor.h"
 #include "stats/statistics_chart.h"
+#include "stats/window_tally.h"
 
 namespace numora {
 namespace {
@@ -32,16 +33,14 @@ long long averageOf(double sum, double count) {
 }  // namespace
 
 NumberDistribution countNumbers(const StatisticsWindow& window) {
-  NumberDistribution distribution;
-  for (const auto& record : window.history->records) {
-    if (!window.contains(record)) continue;
+  static thread_local WindowTally<NumberDistribution> tally;
+  return tally.count(window, 0, [](NumberDistribution& distribution, const DrawRecord& record) {
     for (const auto number : record.numbers) {
       if (number >= 1 && number <= 70) ++distribution.counts[number];
     }
     distribution.crossSums += crossSumOfGameNumbers(record);
     ++distribution.draws;
-  }
-  return distribution;
+  });
 }
 
 CrossSumDistribution countCrossSums(const StatisticsWindow& window) {

@@ -6,22 +6,31 @@
 
 #include "form/wait_cursor.h"
 #include "stats/statistics_chart.h"
+#include "stats/window_tally.h"
 
 namespace numora {
 
+namespace {
+
+// The ordinal of each number's last draw in the window, and the window's draws.
+struct LastDrawn {
+  std::array<int, 71> ordinal{};
+  int draws = 0;
+};
+
+}  // namespace
+
 OverdueGaps overdueGaps(const StatisticsWindow& window) {
   // Taken from the ordinal of each number's last draw instead of counting every pass.
-  std::array<int, 71> lastOrdinal{};
-  int draws = 0;
-  for (const auto& record : window.history->records) {
-    if (!window.contains(record)) continue;
-    ++draws;
+  static thread_local WindowTally<LastDrawn> tally;
+  const LastDrawn last = tally.count(window, 0, [](LastDrawn& last, const DrawRecord& record) {
+    ++last.draws;
     for (const auto number : record.numbers) {
-      if (number >= 1 && number <= 70) lastOrdinal[number] = draws;
+      if (number >= 1 && number <= 70) last.ordinal[number] = last.draws;
     }
-  }
+  });
   OverdueGaps gaps;
-  for (std::size_t n = 0; n < gaps.size(); ++n) gaps[n] = 1 + draws - lastOrdinal[n];
+  for (std::size_t n = 0; n < gaps.size(); ++n) gaps[n] = 1 + last.draws - last.ordinal[n];
   return gaps;
 }
 
