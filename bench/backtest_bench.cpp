@@ -62,6 +62,15 @@ void BM_BacktestPerDraw(benchmark::State& state) {
 void BM_BacktestPerDrawDailyKeno(benchmark::State& state) {
   runTest(state, &TForm1::ErfolgstestClick, 1);
 }
+// The per-draw test over Keno Atlantic with its cycles on the given number of threads (the
+// comparison with chance that ends it runs on every core either way).
+void BM_BacktestPerDrawOnThreads(benchmark::State& state) {
+  Window window(0);
+  window.form1->setBacktestThreads(static_cast<unsigned>(state.range(0)));
+  std::int64_t cycles = 0;
+  for (auto _ : state) cycles = window.run(&TForm1::ErfolgstestClick);
+  state.counters["cycles"] = static_cast<double>(cycles);
+}
 void BM_BacktestNextDraw(benchmark::State& state) {
   runTest(state, &TForm1::Button7Click, 0);
 }
@@ -97,6 +106,12 @@ BENCHMARK(BM_BacktestLastThreeDraws)->Unit(benchmark::kMillisecond);
 // A calculation at every draw: one round is long.
 BENCHMARK(BM_BacktestPerDraw)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_BacktestPerDrawDailyKeno)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BacktestPerDrawOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("threads")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace numora
