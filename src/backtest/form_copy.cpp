@@ -73,8 +73,9 @@ bool sameCalculationInputs(const Form& a, const Form& b) {
   }
   // Zahl5 is left out: the steps leave it alone, and a calculation shows its draw afresh before
   // anything reads it.
-  return a.Datum1 == b.Datum1 && a.Zahl == b.Zahl && a.Position == b.Position && a.aktDatum == b.aktDatum && a.LaufMax == b.LaufMax &&
-         a.sortieren == b.sortieren && a.Home == b.Home && a.ZahlenFile == b.ZahlenFile;
+  return a.Datum1 == b.Datum1 && a.Zahl == b.Zahl && a.Position == b.Position &&
+         a.aktDatum == b.aktDatum && a.LaufMax == b.LaufMax && a.sortieren == b.sortieren &&
+         a.Home == b.Home && a.ZahlenFile == b.ZahlenFile;
 }
 
 void copyFormState(const Form& from, Form& to) {

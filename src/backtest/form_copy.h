@@ -18,8 +18,8 @@ void copyFormState(const Form& from, Form& to, const std::function<bool(const Co
 
 // Whether a calculation would start from the same settings on both forms: every setting
 // control's value (positions and limits, ticks, texts, items chosen, dates and their lower
-// limits), the shown draw's date, numbers and record, and the run budget. The tip list, the captions,
-// the status bar and the charts are left out: they are what a calculation writes.
+// limits), the shown draw's date, numbers and record, and the run budget. The tip list, the
+// captions, the status bar and the charts are left out: they are what a calculation writes.
 bool sameCalculationInputs(const Form& a, const Form& b);
 
 }  // namespace numora

@@ -51,8 +51,8 @@ struct CyclePart {
 
 void runPart(CyclePart& part, std::int32_t lucky, std::atomic<std::int64_t>& done) {
   const BacktestContext context{
-      CalculationContext{part.form, *part.platform, part.reader, part.dialog, false},
-      part.state, ReplayMode::InMemory};
+      CalculationContext{part.form, *part.platform, part.reader, part.dialog, false}, part.state,
+      ReplayMode::InMemory};
   // The steps of the cycles before the part, without their calculations.
   for (std::int64_t i = 0; i < part.firstCycle; ++i) stepToNextDraw(context.calculation.draws());
   copyFormState(part.form, part.start);
@@ -75,8 +75,8 @@ void addTotals(BacktestTotals& into, BacktestTotals& part) {
 std::vector<std::size_t> cycleStarts(const BacktestContext& context) {
   DrawFileReader& reader = context.calculation.reader;
   const auto history = reader.wholeHistory();
-  const auto walk = reader.walk(history, lottery(context.form().lotteryIndex()),
-                                context.platform().today());
+  const auto walk =
+      reader.walk(history, lottery(context.form().lotteryIndex()), context.platform().today());
   const auto chosen = static_cast<std::size_t>(std::max(context.form().Position, 0));
   std::vector<std::size_t> starts{chosen};
   for (const std::size_t index : walk->indices) {
@@ -87,8 +87,8 @@ std::vector<std::size_t> cycleStarts(const BacktestContext& context) {
 
 // Runs the parts on the pool while this thread shows the progress and passes a stop on.
 void runParts(const BacktestContext& context, Replay& replay,
-              std::vector<std::unique_ptr<CyclePart>>& parts, unsigned threads,
-              std::int32_t lucky, std::atomic<bool>& stop) {
+              std::vector<std::unique_ptr<CyclePart>>& parts, unsigned threads, std::int32_t lucky,
+              std::atomic<bool>& stop) {
   const auto starts = cycleStarts(context);
   const auto history = context.calculation.reader.wholeHistory();
   std::atomic<std::int64_t> done{0};
@@ -98,8 +98,7 @@ void runParts(const BacktestContext& context, Replay& replay,
   std::exception_ptr failure;
   std::jthread runner([&] {
     try {
-      parallelFor(parts.size(), threads,
-                  [&](std::size_t i) { runPart(*parts[i], lucky, done); });
+      parallelFor(parts.size(), threads, [&](std::size_t i) { runPart(*parts[i], lucky, done); });
     } catch (...) {
       failure = std::current_exception();
     }
@@ -151,8 +150,9 @@ void runPerDrawTest(const BacktestContext& context, Replay& replay, std::int32_t
                     BacktestTotals& totals) {
   const std::int64_t cycles = replay.drawsAfterChosen();
   const std::int64_t most = cycles / kFewestCyclesPerPart;
-  const unsigned threads =
-      context.cycleThreads == 1 ? 1u : threadCount(context.cycleThreads, std::max<std::int64_t>(most, 1));
+  const unsigned threads = context.cycleThreads == 1
+                               ? 1u
+                               : threadCount(context.cycleThreads, std::max<std::int64_t>(most, 1));
   if (threads < 2 || !cyclesAreIndependent(context)) {
     runPerDrawCycles(context, replay, lucky, totals);
     return;
@@ -169,9 +169,8 @@ void runPerDrawTest(const BacktestContext& context, Replay& replay, std::int32_t
     copyFormState(form, part->form);
     part->reader = context.calculation.reader;
     part->dialog.useRandom(&part->form.random);
-    part->platform = std::make_unique<QuietPlatform>(part->form, platform.now(),
-                                                     platform.shortDayNames(),
-                                                     platform.longDayNames(), stop);
+    part->platform = std::make_unique<QuietPlatform>(
+        part->form, platform.now(), platform.shortDayNames(), platform.longDayNames(), stop);
     parts.push_back(std::move(part));
   }
   runParts(context, replay, parts, threads, lucky, stop);

@@ -1,7 +1,7 @@
 #include "draws/draw_file.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
