@@ -1,7 +1,7 @@
 // The calculation run: the start/stop button, the calculation from the preparation to the
-// filled tip list, and its state between handlers. Everything runs on the window's thread; once
-// per candidate the window processes its events, so a second click on the button arrives as a
-// stop request.
+// filled tip list, and its state between handlers. The preparation runs on the window's form;
+// the search may run on a copy beside the window, which sees a stop request as the copy's
+// closing at the next candidate.
 #pragma once
 
 #include <atomic>

@@ -10,6 +10,26 @@ std::optional<int> wholeNumber(std::string_view field) {
   return parseStrictInt(trim(field));
 }
 
+// Compiled a second time for x86 processors with the popcount instruction, picked at start: it
+// runs for every candidate and every listed tip. (Only a function of this file can be, for
+// every compiler.)
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int sharedNumbers(const ComparisonTable::Row& compared, const Candidate& candidate,
+                  const NumberSet& numbers) {
+  // Distinct numbers on both sides: each shared number is one hit.
+  if (candidate.size <= compared.distinctFirst && numbers.size() == candidate.size) {
+    return compared.firstNumbers[static_cast<std::size_t>(candidate.size)].common(numbers);
+  }
+  int shared = 0;
+  for (const int number : candidate.numbers()) {
+    for (int j = 0; j < candidate.size; ++j)
+      shared += compared.numbers[static_cast<std::size_t>(j)] == number;
+  }
+  return shared;
+}
+
 }  // namespace
 
 bool ComparisonTable::read(const std::vector<std::string>& lines) {
@@ -66,29 +86,14 @@ void ComparisonTable::setRow(int row, const Candidate& candidate) {
   index(target);
 }
 
+int ComparisonTable::common(int row, const Candidate& candidate, const NumberSet& numbers) const {
+  return sharedNumbers(rows_[static_cast<std::size_t>(row - 1)], candidate, numbers);
+}
+
 int ComparisonTable::common(int row, const Candidate& candidate) const {
   NumberSet numbers;
   for (const int number : candidate.numbers()) numbers.add(number);
   return common(row, candidate, numbers);
-}
-
-// Compiled a second time for x86 processors with the popcount instruction, picked at start: it
-// runs for every candidate and every listed tip.
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
-int ComparisonTable::common(int row, const Candidate& candidate, const NumberSet& numbers) const {
-  const Row& compared = rows_[static_cast<std::size_t>(row - 1)];
-  // Distinct numbers on both sides: each shared number is one hit.
-  if (candidate.size <= compared.distinctFirst && numbers.size() == candidate.size) {
-    return compared.firstNumbers[static_cast<std::size_t>(candidate.size)].common(numbers);
-  }
-  int shared = 0;
-  for (const int number : candidate.numbers()) {
-    for (int j = 0; j < candidate.size; ++j)
-      shared += compared.numbers[static_cast<std::size_t>(j)] == number;
-  }
-  return shared;
 }
 
 }  // namespace numora

@@ -140,10 +140,9 @@ NUMORA_WIDE_CLONES std::size_t DrawHistorySets::firstPlaneHit(std::size_t first,
   return last;
 }
 
-NUMORA_POPCOUNT_CLONES DrawHistorySets::Scan DrawHistorySets::scan(std::span<const int> tipNumbers,
-                                                                   DayCount start, DayCount end,
-                                                                   int threshold,
-                                                                   std::size_t recordLimit) const {
+DrawHistorySets::Scan DrawHistorySets::scan(std::span<const int> tipNumbers, DayCount start,
+                                            DayCount end, int threshold,
+                                            std::size_t recordLimit) const {
   Scan result;
   if (!history_) return result;
   NumberSet tip;
