@@ -123,6 +123,61 @@ void runParts(const BacktestContext& context, Replay& replay,
   if (failure) std::rethrow_exception(failure);
 }
 
+// The cycles split into `count` parts, each on a copy of the test's form as it is now.
+std::vector<std::unique_ptr<CyclePart>> prepareParts(const BacktestContext& context,
+                                                     std::int64_t cycles, std::int64_t count,
+                                                     const std::atomic<bool>& stop) {
+  const PlatformMoment moment = PlatformMoment::of(context.platform());
+  std::vector<std::unique_ptr<CyclePart>> parts;
+  for (std::int64_t j = 0; j < count; ++j) {
+    auto part = std::make_unique<CyclePart>();
+    part->firstCycle = cycles * j / count;
+    if (j + 1 < count) part->cycles = cycles * (j + 1) / count - part->firstCycle;
+    copyFormState(context.form(), part->form);
+    part->reader = context.calculation.reader;
+    part->dialog.useRandom(&part->form.random);
+    part->platform = std::make_unique<QuietPlatform>(part->form, moment, stop);
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+// Puts the parts together in cycle order, as long as each starts where the one before ended:
+// totals, messages, the form as the last counted cycle left it. True when the rest of the
+// cycles must run in order from there: a part whose first calculation would have started from
+// other settings (an option a cycle before it changed), or one that ended early without a stop.
+bool joinParts(const BacktestContext& context, Replay& replay,
+               const std::vector<std::unique_ptr<CyclePart>>& parts, BacktestTotals& totals) {
+  Form& form = context.form();
+  std::int64_t counted = 0;
+  const CyclePart* last = nullptr;
+  bool restInOrder = false;
+  for (std::size_t j = 0; j < parts.size(); ++j) {
+    CyclePart& part = *parts[j];
+    if (j > 0 && !sameCalculationInputs(part.start, parts[j - 1]->form)) {
+      restInOrder = true;
+      break;
+    }
+    addTotals(totals, part.totals);
+    counted += part.counted;
+    for (const PatternText& message : part.platform->messages) {
+      context.platform().showMessage(message);
+    }
+    // A part stopped before its first count leaves the form as the part before ended it.
+    if (j == 0 || part.counted > 0) last = &part;
+    if (!part.whole) {
+      restInOrder = !part.form.closing;
+      break;
+    }
+  }
+  const bool closing = form.closing;
+  copyFormState(last->form, form);
+  form.closing = closing;
+  context.state.rejections = last->state.rejections;
+  replay.adoptCycles(counted);
+  return restInOrder && !form.closing;
+}
+
 }  // namespace
 
 void runPerDrawCycles(const BacktestContext& context, Replay& replay, std::int32_t lucky,
@@ -157,53 +212,11 @@ void runPerDrawTest(const BacktestContext& context, Replay& replay, std::int32_t
     runPerDrawCycles(context, replay, lucky, totals);
     return;
   }
-  Form& form = context.form();
-  Platform& platform = context.platform();
-  const std::int64_t count = std::min<std::int64_t>(most, threads * kPartsPerThread);
-  std::atomic<bool> stop{form.closing};
-  std::vector<std::unique_ptr<CyclePart>> parts;
-  for (std::int64_t j = 0; j < count; ++j) {
-    auto part = std::make_unique<CyclePart>();
-    part->firstCycle = cycles * j / count;
-    if (j + 1 < count) part->cycles = cycles * (j + 1) / count - part->firstCycle;
-    copyFormState(form, part->form);
-    part->reader = context.calculation.reader;
-    part->dialog.useRandom(&part->form.random);
-    part->platform = std::make_unique<QuietPlatform>(
-        part->form, platform.now(), platform.shortDayNames(), platform.longDayNames(), stop);
-    parts.push_back(std::move(part));
-  }
+  std::atomic<bool> stop{context.form().closing};
+  auto parts =
+      prepareParts(context, cycles, std::min<std::int64_t>(most, threads * kPartsPerThread), stop);
   runParts(context, replay, parts, threads, lucky, stop);
-
-  // The parts in cycle order, as long as each starts where the one before ended: a part whose
-  // first calculation would have started from other settings (an option a cycle before it
-  // changed) is run again in order, with all after it.
-  std::int64_t counted = 0;
-  const CyclePart* last = nullptr;
-  bool restInOrder = false;
-  for (std::size_t j = 0; j < parts.size(); ++j) {
-    CyclePart& part = *parts[j];
-    if (j > 0 && !sameCalculationInputs(part.start, parts[j - 1]->form)) {
-      restInOrder = true;
-      break;
-    }
-    addTotals(totals, part.totals);
-    counted += part.counted;
-    for (const PatternText& message : part.platform->messages) platform.showMessage(message);
-    // A part stopped before its first count leaves the form as the part before ended it.
-    if (j == 0 || part.counted > 0) last = &part;
-    if (!part.whole) {
-      // Ended early without a stop: whatever the history holds after it is run in order.
-      restInOrder = !part.form.closing;
-      break;
-    }
-  }
-  const bool closing = form.closing;
-  copyFormState(last->form, form);
-  form.closing = closing;
-  context.state.rejections = last->state.rejections;
-  replay.adoptCycles(counted);
-  if (restInOrder && !form.closing) runPerDrawCycles(context, replay, lucky, totals);
+  if (joinParts(context, replay, parts, totals)) runPerDrawCycles(context, replay, lucky, totals);
 }
 
 }  // namespace numora

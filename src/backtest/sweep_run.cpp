@@ -23,9 +23,7 @@ using Clock = std::chrono::steady_clock;
 struct RunSource {
   const Form& form;
   const DrawFileReader& reader;
-  DayCount now;
-  WeekdayNames shortNames;
-  WeekdayNames longNames;
+  PlatformMoment moment;
 };
 
 struct RunOutcome {
@@ -38,7 +36,7 @@ RunOutcome runOne(const RunSource& source, const SweepRequest& request, const Sw
   Form form;
   copyFormState(source.form, form);
   applySweepSetting(form, request.options, setting);
-  QuietPlatform platform(form, source.now, source.shortNames, source.longNames, stop);
+  QuietPlatform platform(form, source.moment, stop);
   DrawFileReader reader = source.reader;
   NumberChoiceModel dialog;
   dialog.useRandom(&form.random);
@@ -91,8 +89,7 @@ SweepResult runSweep(const Form& form, const DrawFileReader& reader, Platform& p
   Form snapshot;
   copyFormState(form, snapshot);
   const DrawFileReader readerSnapshot = reader;
-  const RunSource source{snapshot, readerSnapshot, platform.now(), platform.shortDayNames(),
-                         platform.longDayNames()};
+  const RunSource source{snapshot, readerSnapshot, PlatformMoment::of(platform)};
 
   // Per setting: each repetition's totals until the setting is whole, and its cell once scored.
   struct SettingState {

@@ -43,14 +43,10 @@ void FormProgress::showOn(Form& form) const {
   form.CheckBox8.setChecked(pairRequired);
 }
 
-PlatformMoment PlatformMoment::of(Platform& platform) {
-  return PlatformMoment{platform.now(), platform.shortDayNames(), platform.longDayNames()};
-}
-
 WorkerPlatform::WorkerPlatform(Form& form, PlatformMoment moment, std::stop_token stop,
                                const WorkPoints& points, LatestValue<FormProgress>& progress)
-    : form_(form),
-      moment_(std::move(moment)),
+    : HeadlessPlatform(std::move(moment)),
+      form_(form),
       stop_(std::move(stop)),
       points_(points),
       progress_(progress) {}

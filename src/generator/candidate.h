@@ -20,6 +20,12 @@ struct Candidate {
   std::span<const int> numbers() const {
     return std::span<const int>(tipp).subspan(1, static_cast<std::size_t>(size));
   }
+  // The numbers as a set: a number held twice is one member, one outside 1..70 none.
+  NumberSet numberSet() const {
+    NumberSet set;
+    for (const int number : numbers()) set.add(number);
+    return set;
+  }
 };
 
 // The sum of a tip's numbers scaled to a 20-number draw: sum / size × 20, an exact half to the

@@ -91,9 +91,7 @@ int ComparisonTable::common(int row, const Candidate& candidate, const NumberSet
 }
 
 int ComparisonTable::common(int row, const Candidate& candidate) const {
-  NumberSet numbers;
-  for (const int number : candidate.numbers()) numbers.add(number);
-  return common(row, candidate, numbers);
+  return common(row, candidate, candidate.numberSet());
 }
 
 }  // namespace numora

@@ -99,8 +99,7 @@ bool TipFilters::failsMatches(const Candidate& candidate, int tipNumber,
   int highest = 0;
   int lowest = candidate.size;
   bool outsideForEvery = false;
-  NumberSet numbers;
-  for (const int number : candidate.numbers()) numbers.add(number);
+  const NumberSet numbers = candidate.numberSet();
   for (int row = 1; row < tipNumber; ++row) {
     const int shared = table_.common(row, candidate, numbers);
     highest = std::max(highest, shared);
