@@ -100,6 +100,10 @@ inline int hitsOf(const Bits& tip, const Bits& draw) {
   return std::popcount(tip.low & draw.low) + std::popcount(tip.high & draw.high);
 }
 
+// Tallies kept apart by tip, so that tips with the same hit count do not wait on one another's
+// count; summed into one histogram per history.
+constexpr std::size_t kTallyLanes = 4;
+
 // The simulations of one chunk; with the processor's popcount instruction where it has one.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("popcnt", "default")))
@@ -108,14 +112,24 @@ void simulateChunk(const std::vector<CycleShape>& cycles, const Scoring& scoring
                    std::uint64_t seed, int first, int count, std::vector<double>& chiSquared,
                    std::vector<double>& winnings) {
   SimulationRandom random(seed);
+  std::size_t historyDraws = 0;
+  for (const CycleShape& cycle : cycles) historyDraws += cycle.draws;
+  std::vector<Bits> draws(historyDraws);
   for (int s = first; s < first + count; ++s) {
-    Tallies tallies;
+    // A history's draws in the order its cycles score them.
+    randomKenoDraws(random, draws);
+    std::array<std::array<std::int64_t, kHitSlots>, kTallyLanes> lanes{};
+    auto draw = draws.begin();
     for (const CycleShape& cycle : cycles) {
-      for (std::size_t d = 0; d < cycle.draws; ++d) {
-        const Bits draw = randomKenoDraw(random);
-        for (const Bits& tip : cycle.tips)
-          ++tallies.hits[static_cast<std::size_t>(hitsOf(tip, draw))];
+      for (const auto end = draw + static_cast<std::ptrdiff_t>(cycle.draws); draw != end; ++draw) {
+        for (std::size_t t = 0; t < cycle.tips.size(); ++t) {
+          ++lanes[t % kTallyLanes][static_cast<std::size_t>(hitsOf(cycle.tips[t], *draw))];
+        }
       }
+    }
+    Tallies tallies;
+    for (const auto& lane : lanes) {
+      for (std::size_t k = 0; k < kHitSlots; ++k) tallies.hits[k] += lane[k];
     }
     chiSquared[static_cast<std::size_t>(s)] = scoring.chiSquared(tallies);
     winnings[static_cast<std::size_t>(s)] = scoring.winnings(tallies);

@@ -191,21 +191,41 @@ std::shared_ptr<const DrawHistory> DrawFileReader::visible() {
   return limited_;
 }
 
+bool DrawFileReader::WalkCache::holds(const std::shared_ptr<const DrawHistory>& history,
+                                      const Lottery& lottery, DayCount day) const {
+  return walk && of.lock() == history && length == history->records.size() &&
+         firstDate == lottery.firstDrawDate && drawsPerDate == lottery.drawsPerDate && today == day;
+}
+
+void DrawFileReader::WalkCache::keep(const std::shared_ptr<const DrawHistory>& history,
+                                     const Lottery& lottery, DayCount day, DrawWalk made) {
+  walk = std::make_shared<const DrawWalk>(std::move(made));
+  of = history;
+  length = history->records.size();
+  firstDate = lottery.firstDrawDate;
+  drawsPerDate = lottery.drawsPerDate;
+  today = day;
+}
+
 std::shared_ptr<const DrawWalk> DrawFileReader::walk(
     const std::shared_ptr<const DrawHistory>& history, const Lottery& lottery, DayCount today) {
-  const bool cached = walk_ && walkOf_.lock() == history &&
-                      walkLength_ == history->records.size() &&
-                      walkFirstDate_ == lottery.firstDrawDate &&
-                      walkDrawsPerDate_ == lottery.drawsPerDate && walkToday_ == today;
-  if (!cached) {
-    walk_ = std::make_shared<const DrawWalk>(walkDrawRecords(history->records, lottery, today));
-    walkToday_ = today;
-    walkOf_ = history;
-    walkLength_ = history->records.size();
-    walkFirstDate_ = lottery.firstDrawDate;
-    walkDrawsPerDate_ = lottery.drawsPerDate;
+  if (walk_.holds(history, lottery, today)) return walk_.walk;
+  // Whether a record is walked depends only on the records before it, and a cut-off view holds
+  // a beginning of the file's records: its walk is the beginning of the whole file's, found
+  // once for all the views a back-test moves along.
+  if (history == limited_ && limitedFrom_ == history_) {
+    if (!wholeWalk_.holds(history_, lottery, today)) {
+      wholeWalk_.keep(history_, lottery, today, walkDrawRecords(history_->records, lottery, today));
+    }
+    const auto& whole = wholeWalk_.walk->indices;
+    DrawWalk begun;
+    begun.indices.assign(whole.begin(),
+                         std::lower_bound(whole.begin(), whole.end(), history->records.size()));
+    walk_.keep(history, lottery, today, std::move(begun));
+  } else {
+    walk_.keep(history, lottery, today, walkDrawRecords(history->records, lottery, today));
   }
-  return walk_;
+  return walk_.walk;
 }
 
 void DrawFileReader::invalidate() {

@@ -76,13 +76,23 @@ class DrawFileReader {
   std::optional<std::size_t> limit_;
   std::shared_ptr<DrawHistory> limited_;  // the last cut-off view and what it was cut from
   std::shared_ptr<const DrawHistory> limitedFrom_;
-  // A back-test's cut-off view is moved along in place, so its length is part of the key.
-  std::weak_ptr<const DrawHistory> walkOf_;
-  std::size_t walkLength_ = 0;
-  DayCount walkFirstDate_ = 0;
-  int walkDrawsPerDate_ = 0;
-  DayCount walkToday_ = 0;
-  std::shared_ptr<const DrawWalk> walk_;
+  // A walk and what it was found for. A back-test's cut-off view is moved along in place, so
+  // its length is part of the key.
+  struct WalkCache {
+    std::weak_ptr<const DrawHistory> of;
+    std::size_t length = 0;
+    DayCount firstDate = 0;
+    int drawsPerDate = 0;
+    DayCount today = 0;
+    std::shared_ptr<const DrawWalk> walk;
+
+    bool holds(const std::shared_ptr<const DrawHistory>& history, const Lottery& lottery,
+               DayCount day) const;
+    void keep(const std::shared_ptr<const DrawHistory>& history, const Lottery& lottery,
+              DayCount day, DrawWalk made);
+  };
+  WalkCache walk_;
+  WalkCache wholeWalk_;  // the whole file's, which a cut-off view's walk begins with
 
   std::shared_ptr<const DrawHistory> visible();
 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/grouped_number.h"
 #include "draws/lottery.h"
@@ -28,7 +29,9 @@ namespace {
 constexpr long long kCandidatesPerProgressStep = 100;
 
 bool stopRequested(const Form& form) {
-  return form.BitBtn4.caption() != kStopCaption || form.closing;
+  // Read at every candidate: the caption's length is compared first.
+  static constexpr std::string_view kStop{kStopCaption};
+  return std::string_view(form.BitBtn4.caption()) != kStop || form.closing;
 }
 
 std::string giveUpLine(const Form& form) {

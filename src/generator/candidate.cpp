@@ -10,33 +10,49 @@ namespace numora {
 
 int scaledCrossSum(int sum, int size) {
   if (sum == 0) return 0;
-  return static_cast<int>(roundRatio(static_cast<std::int64_t>(sum) * 20, size));
+  // A tip's sum and size are never negative: an unsigned division, then the remainder decides
+  // without a branch, more than half up and an exact half to the even neighbour (as roundRatio).
+  const auto numerator = static_cast<std::uint32_t>(sum) * 20u;
+  const auto denominator = static_cast<std::uint32_t>(size);
+  const std::uint32_t quotient = numerator / denominator;
+  const std::uint32_t twice = 2 * (numerator - quotient * denominator);
+  const bool up = twice > denominator || (twice == denominator && (quotient & 1u) != 0);
+  return static_cast<int>(quotient + static_cast<std::uint32_t>(up));
 }
 
 void drawCandidate(Candidate& candidate, int size, const CandidatePool& pool, Random& random) {
   candidate.tipp.fill(0);
   candidate.size = size;
   const std::uint32_t slots = pool.size() + 1;
-  // The numbers drawn so far as bits (bit n for number n), bit 0 set from the start, so slot 0
-  // and a repeat are one test and no branch; the bits read from the lowest give the numbers
-  // sorted.
-  __extension__ using Bits = unsigned __int128;
-  Bits drawn = 1;
+  // A copy keeps the generator's state in a register while the pool's bytes are read.
+  Random local = random;
+  // The numbers drawn so far as bits (bit n for number n, numbers 64 and up in the high word),
+  // bit 0 set from the start, so slot 0 and a repeat are one test and no branch; the bits read
+  // from the lowest give the numbers sorted.
+  std::uint64_t low = 1;
+  std::uint64_t high = 0;
   int sum = 0;
   for (int filled = 0; filled < size;) {
-    const int number = pool.slot(random.next(slots));
-    const Bits bit = Bits{1} << number;
-    const bool fresh = (drawn & bit) == 0;
-    drawn |= bit;
+    const int number = pool.slot(local.next(slots));
+    const std::uint64_t bit = std::uint64_t{1} << (number & 63);
+    const bool inHigh = number >= 64;
+    const bool fresh = ((inHigh ? high : low) & bit) == 0;
+    low |= inHigh ? 0 : bit;
+    high |= inHigh ? bit : 0;
     sum += fresh ? number : 0;
     filled += fresh ? 1 : 0;
   }
+  random = local;
   candidate.crossSum = scaledCrossSum(sum, size);
-  auto low = static_cast<std::uint64_t>(drawn) & ~std::uint64_t{1};
-  auto high = static_cast<std::uint64_t>(drawn >> 64);
-  std::size_t slot = 1;
-  for (; low != 0; low &= low - 1) candidate.tipp[slot++] = std::countr_zero(low);
-  for (; high != 0; high &= high - 1) candidate.tipp[slot++] = 64 + std::countr_zero(high);
+  // Exactly `size` bits are set besides bit 0: one number a slot, the low word first.
+  low &= ~std::uint64_t{1};
+  for (int slot = 1; slot <= size; ++slot) {
+    const bool fromLow = low != 0;
+    const std::uint64_t word = fromLow ? low : high;
+    candidate.tipp[static_cast<std::size_t>(slot)] = std::countr_zero(word) + (fromLow ? 0 : 64);
+    low = fromLow ? low & (low - 1) : low;
+    high = fromLow ? high : high & (high - 1);
+  }
 }
 
 std::string candidateStatusLine(int tipNumber, const Candidate& candidate) {

@@ -96,5 +96,36 @@ TEST(RandomKenoDraw, ATipsHitsFollowTheHypergeometricLaw) {
   EXPECT_LT(chiSquared(observed, expected), chiSquaredBound(8));
 }
 
+// How many numbers the generator gave to get from one state to another: its step is odd, so it
+// has an inverse modulo 2^64 (Newton's iteration doubles the correct low bits each time).
+std::uint64_t numbersBetween(std::uint64_t from, std::uint64_t to) {
+  std::uint64_t inverse = SimulationRandom::kStep;
+  for (int i = 0; i < 6; ++i) inverse *= 2 - SimulationRandom::kStep * inverse;
+  return (to - from) * inverse;
+}
+
+// Draws made many at once (side by side, from numbers made ahead) are the draws of one call
+// each, in the same order, and leave the generator where those calls leave it: batches of every
+// length and, in the long one, pattern picks that take a number again.
+TEST(RandomKenoDraw, ManyAtOnceAreTheDrawsOfOneCallEach) {
+  constexpr std::uint64_t kSeed = 77;
+  SimulationRandom oneByOne(kSeed);
+  SimulationRandom atOnce(kSeed);
+  std::uint64_t draws = 0;
+  for (const std::size_t count : {1, 3, 4, 5, 8, 9, 37, 1000, 2000000}) {
+    std::vector<DrawBits> batch(count);
+    randomKenoDraws(atOnce, batch);
+    for (std::size_t i = 0; i < count; ++i) {
+      const DrawBits draw = randomKenoDraw(oneByOne);
+      ASSERT_EQ(batch[i].low, draw.low) << "draw " << i << " of " << count;
+      ASSERT_EQ(batch[i].high, draw.high) << "draw " << i << " of " << count;
+    }
+    ASSERT_EQ(atOnce.state(), oneByOne.state()) << "after " << count;
+    draws += count;
+  }
+  // Nine numbers a draw, and more where a pick was drawn again.
+  EXPECT_GT(numbersBetween(kSeed, atOnce.state()), 9 * draws);
+}
+
 }  // namespace
 }  // namespace numora

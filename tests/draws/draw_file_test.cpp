@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "draws/damaged_records.h"
+#include "draws/lottery.h"
 #include "support/draw_fixtures.h"
 #include "support/temp_home.h"
 
@@ -96,6 +98,33 @@ TEST(DrawFile, ALimitedReaderAnswersWithTheFirstRecordsOnly) {
   }
   EXPECT_EQ(held->records, first(4));
   EXPECT_EQ(reader.readsFromDisk(), 1);
+}
+
+// The walk of a cut-off view, found from the whole file's walk, is the walk of its records
+// alone: over damaged records (out of order, twice, after today) and with the limit moved up,
+// down and past the end, with views still held and without.
+TEST(DrawFile, TheWalkOfALimitedViewIsTheWalkOfItsRecords) {
+  test::TempHome home;
+  const auto path = home.file("Vuduro.dat");
+  auto records = test::generateHistory(kDay, kDay + 20, true);
+  records[5].date = records[2].date;    // out of order
+  records[9] = records[8];              // twice
+  records[30].date = kDay + 400;        // after today
+  records[31].date = records[29].date;  // before the record passed over
+  home.writeDraws("Vuduro.dat", records);
+  const Lottery& daily = lottery(1);
+  const DayCount today = kDay + 21;
+  DrawFileReader reader;
+  std::vector<std::shared_ptr<const DrawHistory>> held;
+  for (const std::size_t limit :
+       {0, 1, 2, 3, 5, 6, 9, 10, 10, 11, 30, 31, 32, 33, 42, 60, 4, 8, 41}) {
+    reader.limitRecords(limit);
+    const auto view = reader.load(path);
+    if (limit % 3 == 0) held.push_back(view);
+    EXPECT_EQ(reader.walk(view, daily, today)->indices,
+              walkDrawRecords(view->records, daily, today).indices)
+        << "limit " << limit;
+  }
 }
 
 TEST(DrawFile, MissingFileIsAnErrorWithItsName) {

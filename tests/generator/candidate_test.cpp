@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "generator/band_bounds.h"
 #include "generator/calculation_run.h"
 #include "generator/comparison_table.h"
 
@@ -32,6 +33,17 @@ TEST(CandidateTest, ScaledCrossSum) {
       {139, 2, 1390},
   };
   for (const auto& c : cases) EXPECT_EQ(scaledCrossSum(c.sum, c.size), c.scaled) << c.sum;
+}
+
+// Every sum a tip of up to ten numbers can have, on every size: the same as the plain rounding
+// of sum x 20 / size.
+TEST(CandidateTest, ScaledCrossSumIsThePlainRoundingForEverySumAndSize) {
+  for (int size = 1; size <= Candidate::kMaxSize; ++size) {
+    for (int sum = 0; sum <= 700; ++sum) {
+      ASSERT_EQ(scaledCrossSum(sum, size), roundRatio(std::int64_t{sum} * 20, size))
+          << sum << " over " << size;
+    }
+  }
 }
 
 TEST(CandidateTest, StatusLineAndTipLine) {
@@ -73,6 +85,38 @@ TEST(CandidateTest, TheSameSeedDrawsTheSameCandidates) {
     drawCandidate(a, 10, pool, first);
     drawCandidate(b, 10, pool, second);
     ASSERT_EQ(a.tipp, b.tipp);
+  }
+}
+
+// Candidates from random pools (numbers on both sides of 64, repeats, slot 0) are what the plain
+// way gives: draw slots until the tip holds `size` different numbers, then sort them; the
+// generator ends where the plain way leaves it.
+TEST(CandidateTest, DrawsWhatThePlainWayDraws) {
+  std::mt19937 makePools(2026);
+  for (int trial = 0; trial < 200; ++trial) {
+    CandidatePool pool;
+    std::uniform_int_distribution<int> number(1, 70);
+    std::uniform_int_distribution<int> weight(1, 4);
+    while (pool.distinctNumbers() < Candidate::kMaxSize)
+      pool.add(number(makePools), weight(makePools));
+    const int size = 1 + trial % Candidate::kMaxSize;
+    Random random(static_cast<std::uint32_t>(trial) * 7919u);
+    Random plain = random;
+    for (int run = 0; run < 20; ++run) {
+      Candidate candidate;
+      drawCandidate(candidate, size, pool, random);
+      std::set<int> numbers;
+      while (static_cast<int>(numbers.size()) < size) {
+        const int drawn = pool.slot(plain.next(pool.size() + 1));
+        if (drawn != 0) numbers.insert(drawn);
+      }
+      std::array<int, Candidate::kMaxSize + 1> expected{};
+      std::copy(numbers.begin(), numbers.end(), expected.begin() + 1);
+      ASSERT_EQ(candidate.tipp, expected);
+      ASSERT_EQ(candidate.crossSum,
+                scaledCrossSum(std::accumulate(numbers.begin(), numbers.end(), 0), size));
+      ASSERT_EQ(random.state(), plain.state());
+    }
   }
 }
 
