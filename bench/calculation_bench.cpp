@@ -1,13 +1,15 @@
 // The tip calculation over the whole generated Daily Keno history (29.04.1996 to 10.12.2026,
 // two draws a day, about 22,000 records) with the statistics window spanning all of it: a
 // calculation with the default options, a tip no candidate can satisfy with the budget at its
-// maximum (ten million candidates), and one test of the history filter.
+// maximum (ten million candidates), and one test of the history filter; and the drawing of
+// candidates alone.
 #include <benchmark/benchmark.h>
 
 #include "app/daruvizo.h"
 #include "app/settings_store.h"
 #include "draws/lottery.h"
 #include "form/scripted_platform.h"
+#include "generator/candidate.h"
 #include "generator/tip_filters.h"
 #include "support/draw_fixtures.h"
 #include "support/temp_home.h"
@@ -138,6 +140,22 @@ void BM_HistoryFilterTest(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(history.history()->records.size());
 }
 BENCHMARK(BM_HistoryFilterTest)->Unit(benchmark::kMicrosecond);
+
+// Drawing ten-number candidates from a pool of every number with uneven weights, as the
+// per-draw test draws about eleven thousand a cycle.
+void BM_DrawTenNumberCandidates(benchmark::State& state) {
+  CandidatePool pool;
+  for (int n = 1; n <= 70; ++n) pool.add(n, 1 + n % 4);
+  Random random(4711);
+  Candidate candidate;
+  for (auto _ : state) {
+    drawCandidate(candidate, 10, pool, random);
+    benchmark::DoNotOptimize(candidate);
+  }
+  state.counters["candidates/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawTenNumberCandidates);
 
 }  // namespace
 }  // namespace numora

@@ -26,6 +26,9 @@ enum class BacktestKind {
 struct ScoredCycle {
   std::vector<NumberSet> tips;
   std::vector<NumberSet> draws;
+  // The record of each draw in the draw file, where known: cycles that scored the same record
+  // (the repetitions of a sweep's setting) scored the same draw.
+  std::vector<std::int64_t> drawRecords;
 };
 
 struct BacktestTotals {

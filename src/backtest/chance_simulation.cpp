@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace numora {
 namespace {
@@ -30,11 +31,45 @@ std::uint64_t mixSeed(std::uint64_t value) {
   return mixer.next();
 }
 
-// One cycle as the simulation needs it: its tips as bit words and how many draws it scored.
+// One cycle as the simulation needs it: its tips as bit words and which of a random history's
+// draws it scores.
 struct CycleShape {
   std::vector<Bits> tips;
-  std::size_t draws = 0;
+  std::vector<std::uint32_t> draws;
 };
+
+// A random history has one draw for each draw the test scored: cycles that scored the same
+// record share its random draw, as their tips shared the real one. Draws without a known record
+// are draws of their own. The random draws follow the records' order in the file, then the
+// order of the draws without a record.
+std::size_t assignRandomDraws(const std::vector<const ScoredCycle*>& scored,
+                              std::vector<CycleShape>& cycles) {
+  struct Scored {
+    bool ownDraw;
+    std::int64_t key;  // the record, or the draw's place among those without one
+    std::uint32_t* slot;
+  };
+  std::vector<Scored> all;
+  std::int64_t unknown = 0;
+  for (std::size_t c = 0; c < scored.size(); ++c) {
+    const ScoredCycle& cycle = *scored[c];
+    cycles[c].draws.resize(cycle.draws.size());
+    const bool known = cycle.drawRecords.size() == cycle.draws.size();
+    for (std::size_t d = 0; d < cycle.draws.size(); ++d) {
+      all.push_back(Scored{!known, known ? cycle.drawRecords[d] : unknown++, &cycles[c].draws[d]});
+    }
+  }
+  std::sort(all.begin(), all.end(), [](const Scored& a, const Scored& b) {
+    return std::tie(a.ownDraw, a.key) < std::tie(b.ownDraw, b.key);
+  });
+  std::uint32_t next = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const bool same = i > 0 && all[i].ownDraw == all[i - 1].ownDraw && all[i].key == all[i - 1].key;
+    if (i > 0 && !same) ++next;
+    *all[i].slot = next;
+  }
+  return all.empty() ? 0 : next + 1;
+}
 
 struct Tallies {
   std::array<std::int64_t, kHitSlots> hits{};
@@ -108,22 +143,19 @@ constexpr std::size_t kTallyLanes = 4;
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
-void simulateChunk(const std::vector<CycleShape>& cycles, const Scoring& scoring,
-                   std::uint64_t seed, int first, int count, std::vector<double>& chiSquared,
-                   std::vector<double>& winnings) {
+void simulateChunk(const std::vector<CycleShape>& cycles, std::size_t historyDraws,
+                   const Scoring& scoring, std::uint64_t seed, int first, int count,
+                   std::vector<double>& chiSquared, std::vector<double>& winnings) {
   SimulationRandom random(seed);
-  std::size_t historyDraws = 0;
-  for (const CycleShape& cycle : cycles) historyDraws += cycle.draws;
   std::vector<Bits> draws(historyDraws);
   for (int s = first; s < first + count; ++s) {
-    // A history's draws in the order its cycles score them.
     randomKenoDraws(random, draws);
     std::array<std::array<std::int64_t, kHitSlots>, kTallyLanes> lanes{};
-    auto draw = draws.begin();
     for (const CycleShape& cycle : cycles) {
-      for (const auto end = draw + static_cast<std::ptrdiff_t>(cycle.draws); draw != end; ++draw) {
+      for (const std::uint32_t d : cycle.draws) {
+        const Bits draw = draws[d];
         for (std::size_t t = 0; t < cycle.tips.size(); ++t) {
-          ++lanes[t % kTallyLanes][static_cast<std::size_t>(hitsOf(cycle.tips[t], *draw))];
+          ++lanes[t % kTallyLanes][static_cast<std::size_t>(hitsOf(cycle.tips[t], draw))];
         }
       }
     }
@@ -162,21 +194,23 @@ double pooledChiSquared(const std::vector<std::int64_t>& hitCounts,
 ChanceSimulationResult simulateChance(const ChanceSimulationRequest& request) {
   ChanceSimulationResult result;
   std::vector<CycleShape> cycles;
+  std::vector<const ScoredCycle*> scored;
   Tallies observed;
   for (const ScoredCycle& cycle : request.cycles) {
     if (cycle.tips.empty() || cycle.draws.empty()) continue;
     CycleShape shape;
     for (const NumberSet& tip : cycle.tips) shape.tips.push_back(bitsOf(tip));
-    shape.draws = cycle.draws.size();
     for (const NumberSet& draw : cycle.draws) {
       const Bits drawn = bitsOf(draw);
       for (const Bits& tip : shape.tips)
         ++observed.hits[static_cast<std::size_t>(hitsOf(tip, drawn))];
     }
-    result.comparisons +=
-        static_cast<std::int64_t>(shape.tips.size()) * static_cast<std::int64_t>(shape.draws);
+    result.comparisons += static_cast<std::int64_t>(shape.tips.size()) *
+                          static_cast<std::int64_t>(cycle.draws.size());
     cycles.push_back(std::move(shape));
+    scored.push_back(&cycle);
   }
+  const std::size_t historyDraws = assignRandomDraws(scored, cycles);
   const Scoring scoring = scoringOf(request, result.comparisons);
   result.observedChiSquared = scoring.chiSquared(observed);
   const int simulations = std::max(request.simulations, 0);
@@ -191,8 +225,8 @@ ChanceSimulationResult simulateChance(const ChanceSimulationRequest& request) {
     const int first = chunk * kChunkSize;
     const std::uint64_t seed =
         mixSeed(request.seed ^ mixSeed(static_cast<std::uint64_t>(chunk) + 1));
-    simulateChunk(cycles, scoring, seed, first, std::min(kChunkSize, simulations - first),
-                  chiSquared, winnings);
+    simulateChunk(cycles, historyDraws, scoring, seed, first,
+                  std::min(kChunkSize, simulations - first), chiSquared, winnings);
   });
 
   // Sums equal to the observed one up to rounding count as reaching it.

@@ -2,7 +2,8 @@
 // the draws they were scored against are replaced by random draws of 20 out of 70, and the
 // observed chi-squared sum is set against the sums of many such random histories. Tips of one
 // calculation that share numbers hit the same draw together; the simulation keeps that, where a
-// textbook chi-squared law would count their hits as independent.
+// textbook chi-squared law would count their hits as independent. Cycles that scored the same
+// draw of the file score the same random draw.
 #pragma once
 
 #include <cstdint>

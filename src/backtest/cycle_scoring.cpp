@@ -37,6 +37,7 @@ void noteScoredDraw(const Form& form, ScoredCycle& cycle) {
   for (const int count : form.Statistik) scored += count;
   if (!cycle.tips.empty() && scored == static_cast<std::int64_t>(cycle.tips.size())) {
     cycle.draws.push_back(shownDraw(form));
+    cycle.drawRecords.push_back(form.Position);
   }
 }
 

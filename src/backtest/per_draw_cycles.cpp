@@ -190,7 +190,7 @@ void runPerDrawCycles(const BacktestContext& context, Replay& replay, std::int32
     form.random.setSeed(lucky);
     replay.calculate();
     if (form.closing) break;
-    ScoredCycle scored{listedTips(form), {}};
+    ScoredCycle scored{listedTips(form), {}, {}};
     if (!replay.forward()) break;
     context.platform().repaint();
     addScores(form, totals);

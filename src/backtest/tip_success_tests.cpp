@@ -111,7 +111,7 @@ auto singleCycles(const BacktestContext& context) {
       replay.restoreFinishedList();
       return std::vector<std::string>{};
     }
-    ScoredCycle scored{listedTips(form), {}};
+    ScoredCycle scored{listedTips(form), {}, {}};
     if (replay.runsCycles()) {
       // A cycle: the next draw, scored with the tips of the one calculation.
       while (replay.forward()) {

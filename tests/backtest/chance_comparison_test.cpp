@@ -166,7 +166,7 @@ TEST(ChancePage, SaysHowTheTestCountedAndWhatChanceWins) {
   std::vector<ScoredCycle> perDraw;
   for (int c = 0; c < 40; ++c) {
     perDraw.push_back(
-        {{numbers(1 + c % 3, 4), numbers(20, 4), numbers(40, 4)}, {numbers(1 + c % 50, 20)}});
+        {{numbers(1 + c % 3, 4), numbers(20, 4), numbers(40, 4)}, {numbers(1 + c % 50, 20)}, {}});
   }
   // One calculation of 30 tips, scored against one draw.
   ScoredCycle single;
@@ -218,7 +218,7 @@ TEST(ChancePage, SaysHowTheTestCountedAndWhatChanceWins) {
 TEST(ChanceComparison, TheSameTipTestGetsTheSameVerdictOnAnyThreadCount) {
   std::vector<ScoredCycle> cycles;
   for (int c = 0; c < 30; ++c) {
-    cycles.push_back({{numbers(1, 4), numbers(3, 4)}, {numbers(1 + c, 20), numbers(30, 20)}});
+    cycles.push_back({{numbers(1, 4), numbers(3, 4)}, {numbers(1 + c, 20), numbers(30, 20)}, {}});
   }
   const BacktestTotals test = scoredTest(BacktestKind::SingleCalculation, cycles, 60);
   const ChanceComparison once = compareWithChance(test, 1);

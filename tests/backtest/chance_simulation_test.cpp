@@ -85,6 +85,9 @@ struct HistoryShape {
   int drawsPerCycle;
   int tips;
   int shared;
+  // Every cycle scores the same records with the same tips, as a sweep's repetitions of a
+  // setting do when its tips do not depend on the lucky number.
+  bool repeated = false;
 };
 
 TEST(ChanceSimulation, SaysBeyondChanceNoMoreOftenThanItsLevelOnRandomHistories) {
@@ -93,6 +96,8 @@ TEST(ChanceSimulation, SaysBeyondChanceNoMoreOftenThanItsLevelOnRandomHistories)
        60, 8, 6},
       {"a calculation per draw, 6 tips sharing 5 numbers, 50 cycles", BacktestKind::PerDraw, 50, 1,
        6, 5},
+      {"one calculation twice, 8 tips sharing 6 numbers, the same 60 draws",
+       BacktestKind::SingleCalculation, 2, 60, 8, 6, true},
   };
   constexpr int kHistories = 300;
   const int allowed = allowedBeyondChance(kHistories);
@@ -103,9 +108,17 @@ TEST(ChanceSimulation, SaysBeyondChanceNoMoreOftenThanItsLevelOnRandomHistories)
     int textbookBeyond = 0;
     for (int h = 0; h < kHistories; ++h) {
       std::vector<ScoredCycle> cycles;
+      std::int64_t record = 0;
       for (int c = 0; c < shape.cycles; ++c) {
-        ScoredCycle cycle{sharingTips(random, shape.tips, 10, shape.shared), {}};
-        for (int d = 0; d < shape.drawsPerCycle; ++d) cycle.draws.push_back(randomDraw(random));
+        if (shape.repeated && c > 0) {
+          cycles.push_back(cycles.front());
+          continue;
+        }
+        ScoredCycle cycle{sharingTips(random, shape.tips, 10, shape.shared), {}, {}};
+        for (int d = 0; d < shape.drawsPerCycle; ++d) {
+          cycle.draws.push_back(randomDraw(random));
+          cycle.drawRecords.push_back(record++);
+        }
         cycles.push_back(std::move(cycle));
       }
       BacktestTotals totals = totalsOf(shape.kind, cycles, 10);
@@ -132,7 +145,7 @@ TEST(ChanceSimulation, SaysBeyondChanceNoMoreOftenThanItsLevelOnRandomHistories)
 ChanceSimulationRequest benchmarkLikeRequest(int tips, int draws, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   ChanceSimulationRequest request;
-  ScoredCycle cycle{sharingTips(random, tips, 10, 3), {}};
+  ScoredCycle cycle{sharingTips(random, tips, 10, 3), {}, {}};
   for (int d = 0; d < draws; ++d) cycle.draws.push_back(randomDraw(random));
   request.cycles.push_back(cycle);
   const BacktestTotals totals = totalsOf(BacktestKind::SingleCalculation, request.cycles, 10);
