@@ -2,10 +2,12 @@
 // handler and script command the tip list ("tipps.txt" in Home) and the settings are compared
 // with what was last written, and what changed is written at once (the tip list through a
 // scratch file and a rename, the settings store flushed), so a crash or a kill loses nothing.
-// Each part is written on its own: a settings file that cannot be written costs no tips. A
-// failure is told once, not after every click, and the part is tried again after the next one.
+// The window writes the tip list beside its thread, so a slow disk never freezes it. Each part
+// is written on its own: a settings file that cannot be written costs no tips. A failure is told
+// once, not after every click, and the part is tried again after the next one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,16 @@ class Autosave {
 
  private:
   void report(Platform& platform, std::string& reported, const std::string& failure);
+  void saveTips(const Form& form, Platform& platform);
 
   bool started_ = false;
-  std::vector<std::string> savedTips_;
+  std::vector<std::string> savedTips_;  // the list last handed to the writer
+  bool tipsToWriteAgain_ = false;       // its write failed
   MemorySettingsStore savedSettings_;
   std::string tipsFailure_;
   std::string settingsFailure_;
+  // The end of a write is told to this autosave only while it exists.
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace numora

@@ -40,6 +40,8 @@ TForm1::TForm1(Platform& platform, SettingsStore& settings, std::string home)
 TForm1::~TForm1() {
   stopBackgroundTask();
   comparisonStop_.request_stop();
+  // The tip list on its way to the disk lands while the program still holds its Home.
+  platform_.finishWrites();
 }
 
 void TForm1::registerHandlers() {

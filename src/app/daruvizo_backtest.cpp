@@ -30,6 +30,7 @@ struct BacktestWork {
   LatestValue<FormProgress> progress;
   // Left by the work.
   BacktestOutcome outcome;
+  std::optional<std::string> reportFailure;  // why the report's file could not be written
   std::optional<ChanceComparison> comparison;
   std::vector<PatternText> messages;
 };
@@ -43,6 +44,8 @@ void computeOnCopy(BacktestWork& work, const WorkPoints& points) {
                                 work.state, work.mode, points.showsEveryStep() ? 1u : work.threads};
   work.outcome = computeBacktest(context, work.plan);
   work.messages = platform.messages();
+  if (work.outcome.totals)
+    work.reportFailure = writeBacktestReportFile(work.form.Home, work.outcome);
   // A stopped test ends at once; the comparison of its cycles follows beside the window.
   if (!work.outcome.totals || work.stop.stop_requested()) return;
   work.form.WorkProgress.setVisible(true);
@@ -117,7 +120,7 @@ void TForm1::finishBacktest(BacktestWork& work, DayCount chosen, std::exception_
     for (const PatternText& message : work.messages) platform_.showMessage(message);
     // A window closed during the test shows no report of the cycles run so far.
     if (closing || !work.outcome.totals) return;
-    if (!writeBacktestReport(form, platform_, work.outcome)) return;
+    if (!openWrittenReport(form, platform_, work.outcome, work.reportFailure)) return;
     showBacktestReport(form, *work.outcome.totals, form.lotteryIndex(), dateOnly(chosen),
                        dateOnly(form.Datum1));
     lastBacktest_ = std::move(work.outcome.totals);

@@ -146,6 +146,8 @@ void saveSettings(Form& form, Platform& platform, SettingsStore& store) {
   // written must not cost the user the tips. Each part ends at its first error, keeping what
   // was written; the message names every part that was not saved.
   std::vector<std::string> failures;
+  // A write of the tip list still on its way lands first, never after this one.
+  platform.finishWrites();
   try {
     // At closing the window's start date itself goes back, as the stored one does.
     if (startDateTooLate(form, platform.today())) {
@@ -194,12 +196,16 @@ void loadTipList(Form& form, Platform& platform) {
   form.ListBox1.setLines(splitLines(decodeTipFileText(bytes)));
 }
 
-void saveTipList(const Form& form) {
-  const std::filesystem::path path = std::filesystem::path(form.Home) / kTipListFile;
+void saveTipLines(const std::string& home, const std::vector<std::string>& lines) {
+  const std::filesystem::path path = std::filesystem::path(home) / kTipListFile;
   // Written beside the file and renamed over it, so a failed write never loses the old list.
   std::filesystem::path scratch = path;
   scratch += ".new";
-  replaceFileAtomically(path, scratch, joinLinesCrLf(form.ListBox1.lines()));
+  replaceFileAtomically(path, scratch, joinLinesCrLf(lines));
+}
+
+void saveTipList(const Form& form) {
+  saveTipLines(form.Home, form.ListBox1.lines());
 }
 
 }  // namespace numora

@@ -34,5 +34,6 @@ std::string tipListFailure(const std::exception& error);
 // the next save of the (empty) list does not replace it.
 void loadTipList(Form& form, Platform& platform);
 void saveTipList(const Form& form);
+void saveTipLines(const std::string& home, const std::vector<std::string>& lines);
 
 }  // namespace numora

@@ -22,13 +22,19 @@ void noteSkippedRecords(std::vector<std::string>& lines, std::size_t skipped) {
                   " skipped (an impossible date or a date out of order)");
 }
 
-void writeAndOpenAnalysis(Form& form, Platform& platform, const std::vector<std::string>& lines) {
-  const std::string text = joinLinesCrLf(lines);
-  form.Memo1.setText(text);
-  const std::string path = form.Home + kAnalysisFileName;
+void writeAnalysisFile(const std::string& home, const std::vector<std::string>& lines) {
   // A pipe in the report's place is refused at once instead of waiting for a reader.
-  writeFileAtomically(path, text);
-  platform.shellOpen(path);
+  writeFileAtomically(home + kAnalysisFileName, joinLinesCrLf(lines));
+}
+
+void showAnalysis(Form& form, Platform& platform, const std::vector<std::string>& lines) {
+  form.Memo1.setText(joinLinesCrLf(lines));
+  platform.shellOpen(form.Home + kAnalysisFileName);
+}
+
+void writeAndOpenAnalysis(Form& form, Platform& platform, const std::vector<std::string>& lines) {
+  writeAnalysisFile(form.Home, lines);
+  showAnalysis(form, platform, lines);
 }
 
 }  // namespace numora

@@ -21,9 +21,13 @@ std::vector<std::string> hitCountReport(const BacktestTotals& totals, const std:
 // report stays as it was.
 void noteSkippedRecords(std::vector<std::string>& lines, std::size_t skipped);
 
-// Puts the lines into the hidden memo, writes the file and opens it without waiting; throws
-// FileAccessError (naming the file and the system's error, nothing opened) when the file
-// cannot be written.
+// Writes the report's file in Home; throws FileAccessError (naming the file and the system's
+// error) when it cannot be written. It touches no form, so work beside the window writes it.
+void writeAnalysisFile(const std::string& home, const std::vector<std::string>& lines);
+// Puts the written report into the hidden memo and opens the file without waiting.
+void showAnalysis(Form& form, Platform& platform, const std::vector<std::string>& lines);
+
+// Both: the file written, then shown; nothing shown when it cannot be written.
 void writeAndOpenAnalysis(Form& form, Platform& platform, const std::vector<std::string>& lines);
 
 }  // namespace numora

@@ -40,17 +40,27 @@ std::vector<std::string> backtestReportLines(const BacktestOutcome& outcome) {
   return lines;
 }
 
-bool writeBacktestReport(Form& form, Platform& platform, const BacktestOutcome& outcome) {
+std::optional<std::string> writeBacktestReportFile(const std::string& home,
+                                                   const BacktestOutcome& outcome) {
   try {
-    writeAndOpenAnalysis(form, platform, backtestReportLines(outcome));
-    return true;
+    writeAnalysisFile(home, backtestReportLines(outcome));
+    return std::nullopt;
   } catch (const FileAccessError& error) {
     // The designed message, and on a line of its own which file failed and why.
-    platform.showMessage(std::string(outcome.failureText) + "\n" + error.what());
+    return std::string(outcome.failureText) + "\n" + error.what();
   } catch (const std::exception&) {
-    platform.showMessage(outcome.failureText);
+    return std::string(outcome.failureText);
   }
-  return false;
+}
+
+bool openWrittenReport(Form& form, Platform& platform, const BacktestOutcome& outcome,
+                       const std::optional<std::string>& writeFailure) {
+  if (writeFailure) {
+    platform.showMessage(*writeFailure);
+    return false;
+  }
+  showAnalysis(form, platform, backtestReportLines(outcome));
+  return true;
 }
 
 }  // namespace numora

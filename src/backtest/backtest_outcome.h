@@ -1,6 +1,6 @@
 // A back-test in three steps: prepared on the window's form (the chosen draw shown, the lucky
-// number asked), computed on a copy of the form beside the window, and its report written and
-// opened on the window's thread when it has ended.
+// number asked), computed on a copy of the form beside the window, its report's file written
+// there too, and the report shown and opened on the window's thread when it has ended.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +42,14 @@ BacktestOutcome computeBacktest(const BacktestContext& context, const BacktestPl
 // The report's lines: a stopped test's are headed "Stopped after N of M cycles.".
 std::vector<std::string> backtestReportLines(const BacktestOutcome& outcome);
 
-// Writes the report and opens it; false, with the designed message naming the file and the
-// system's error, when it cannot be written.
-bool writeBacktestReport(Form& form, Platform& platform, const BacktestOutcome& outcome);
+// Writes the report's file in Home, beside the window, so a slow disk never holds the window
+// up; the designed message, naming the file and the system's error, when it cannot be written.
+std::optional<std::string> writeBacktestReportFile(const std::string& home,
+                                                   const BacktestOutcome& outcome);
+
+// On the window's thread: shows and opens the written report; false, with the message the
+// write gave, when it could not be written.
+bool openWrittenReport(Form& form, Platform& platform, const BacktestOutcome& outcome,
+                       const std::optional<std::string>& writeFailure);
 
 }  // namespace numora

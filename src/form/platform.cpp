@@ -19,6 +19,17 @@ namespace {
 }
 }  // namespace
 
+void Platform::writeBeside(std::function<void()> write,
+                           std::function<void(std::exception_ptr failure)> done) {
+  std::exception_ptr failure;
+  try {
+    write();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (done) done(failure);
+}
+
 std::optional<PaperSize> Platform::choosePrinter() {
   notAvailable();
 }

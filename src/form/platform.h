@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,15 @@ class Platform {
   // back to the window's thread for its progress and its end; the platforms without a window
   // run it to its end before they return.
   virtual void startWork(BackgroundWork work) { runWorkHere(work, {}, {}); }
+  // Writes one of the player's files (the tip list): the window's platform writes on a thread of
+  // its own, after the writes asked for before, so a slow disk never freezes the window, and
+  // calls `done` on the window's thread with the error the write threw, if any. The platforms
+  // without a window write at once.
+  virtual void writeBeside(std::function<void()> write,
+                           std::function<void(std::exception_ptr failure)> done);
+  // Returns once every write asked for has landed: before a file is written on the window's
+  // thread, and before the program lets go of its Home.
+  virtual void finishWrites() {}
   virtual void repaint() = 0;
   // Whether what long work shows now would be seen: work skips formatting what nobody sees
   // (a calculation's status line of the candidate tried, thousands of times a second).

@@ -3,8 +3,11 @@
 // without waiting.
 #include "app/autosave.h"
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "support/app_fixture.h"
 #include "support/fifo_guard.h"
@@ -74,6 +77,72 @@ TEST_F(AutosaveTest, APipeInTheTipListsOrItsScratchFilesPlaceIsRefusedWithoutWai
       EXPECT_EQ(other.readBytes("tipps.txt"), "01,02,03\r\n");
     }
   }
+}
+
+// A window's platform whose writes beside the window wait until the test lets them run, as a
+// slow disk would hold them.
+class HeldWritesPlatform : public ScriptedPlatform {
+ public:
+  void writeBeside(std::function<void()> write,
+                   std::function<void(std::exception_ptr)> done) override {
+    held_.emplace_back(std::move(write), std::move(done));
+  }
+  void finishWrites() override { runHeldWrites(); }
+  // The writes land in order and their ends are told, as the window's event loop tells them.
+  void runHeldWrites() {
+    while (!held_.empty()) {
+      auto [write, done] = std::move(held_.front());
+      held_.pop_front();
+      Platform::writeBeside(std::move(write), std::move(done));
+    }
+  }
+  std::size_t heldWrites() const { return held_.size(); }
+
+ private:
+  std::deque<std::pair<std::function<void()>, std::function<void(std::exception_ptr)>>> held_;
+};
+
+class HeldWritesTest : public WindowTest<HeldWritesPlatform> {
+ protected:
+  HeldWritesTest() { platform.fixClock(encodeDate(2023, 6, 20) + 0.5); }
+};
+
+// The window hands the tip list to a writer and goes on; a failed write is told once when it
+// ends and tried again after the next click, until it lands.
+TEST_F(HeldWritesTest, AFailedWriteBesideTheWindowIsToldOnceAndTriedAgainAfterTheNextClick) {
+  createWindow();
+  // A folder in the scratch file's place makes every write fail.
+  std::filesystem::create_directory(home.file("tipps.txt.new"));
+  form1->handle([&] { form().ListBox1.add("01,02,03"); });
+  EXPECT_EQ(platform.heldWrites(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(home.file("tipps.txt")));
+  platform.runHeldWrites();
+  ASSERT_EQ(platform.messages().size(), 1u);
+  EXPECT_EQ(platform.messages()[0].rfind("The tip list could not be saved: ", 0), 0u);
+  // A click that changes nothing tries again; the same failure is not told twice.
+  form1->handle([] {});
+  EXPECT_EQ(platform.heldWrites(), 1u);
+  platform.runHeldWrites();
+  EXPECT_EQ(platform.messages().size(), 1u);
+  std::filesystem::remove(home.file("tipps.txt.new"));
+  form1->handle([] {});
+  platform.runHeldWrites();
+  EXPECT_EQ(home.readBytes("tipps.txt"), "01,02,03\r\n");
+  // Written: the next click writes nothing.
+  form1->handle([] {});
+  EXPECT_EQ(platform.heldWrites(), 0u);
+}
+
+// Closing writes the list on the window's thread; a write of an older list still on its way
+// lands before it, never over it.
+TEST_F(HeldWritesTest, TheListSavedAtClosingIsNotOverwrittenByAnOlderWriteOnItsWay) {
+  createWindow();
+  form1->handle([&] { form().ListBox1.add("01,02,03"); });
+  form().ListBox1.add("04,05,06");
+  form1->FormClose();
+  // The event loop goes on after the close.
+  platform.runHeldWrites();
+  EXPECT_EQ(home.readBytes("tipps.txt"), "01,02,03\r\n04,05,06\r\n");
 }
 
 }  // namespace

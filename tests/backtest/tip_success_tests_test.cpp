@@ -55,6 +55,27 @@ TEST_F(TipSuccessTest, SingleCalculationCountsOneCycleForEveryLaterDraw) {
   EXPECT_EQ(form().ReplayProgress.caption(), "");
 }
 
+// The report's file is written beside the window as the work's last step, so a slow disk never
+// holds the window up when it applies the end; the window then shows and opens that file.
+TEST_F(TipSuccessTest, TheReportIsOnTheDiskWhenTheWorkEndsBeforeTheWindowAppliesIt) {
+  create(generateHistory(kFirst, kLast, false, 3));
+  quickTips();
+  pick(kFirst);
+  std::string atWorkEnd;
+  std::size_t openedAtWorkEnd = 0;
+  platform.onWorkComputed = [&] {
+    atWorkEnd = report();
+    openedAtWorkEnd = platform.opened().size();
+  };
+  platform.queueInput("4711");
+  form1->ErfolgstestClick();
+  EXPECT_EQ(atWorkEnd.substr(0, 25), "Current setting brought\r\n");
+  EXPECT_EQ(atWorkEnd, report());
+  EXPECT_EQ(openedAtWorkEnd, 0u);
+  EXPECT_EQ(platform.opened().size(), 1u);
+  EXPECT_EQ(form().Memo1.text(), report());
+}
+
 // The comparison with chance is worked out once, when the test ends; it took seconds on every
 // visit of the "Odds" tab, the window frozen meanwhile.
 TEST_F(TipSuccessTest, TheOddsTabShowsTheComparisonTheTestLeftWithoutWorkingItOutAgain) {

@@ -28,6 +28,17 @@ class BacktestPlatform : public ScriptedPlatform {
   void repaint() override {
     if (onRepaint) onRepaint();
   }
+  // Called when the work beside the window has computed, before the window applies its end.
+  std::function<void()> onWorkComputed;
+  void startWork(BackgroundWork work) override {
+    if (onWorkComputed) {
+      work.compute = [compute = std::move(work.compute), this](const WorkPoints& points) {
+        compute(points);
+        onWorkComputed();
+      };
+    }
+    ScriptedPlatform::startWork(std::move(work));
+  }
 };
 
 class BacktestTest : public WindowTest<BacktestPlatform> {

@@ -139,6 +139,25 @@ void QtPlatform::startWork(BackgroundWork work) {
   }
 }
 
+void QtPlatform::writeBeside(std::function<void()> write,
+                             std::function<void(std::exception_ptr failure)> done) {
+  writes_.post([this, write = std::move(write), done = std::move(done)] {
+    std::exception_ptr failure;
+    try {
+      write();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!done) return;
+    QMetaObject::invokeMethod(
+        &workEvents_, [done, failure] { done(failure); }, Qt::QueuedConnection);
+  });
+}
+
+void QtPlatform::finishWrites() {
+  writes_.waitUntilWritten();
+}
+
 void QtPlatform::repaint() {
   // A calculation repaints for every candidate; the eye needs no more than one refresh every
   // 20 ms, and every handler's end refreshes the window anyway.

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/qt/sound_player.h"
+#include "common/ordered_writes.h"
 #include "form/platform.h"
 
 class QPrinter;
@@ -44,6 +45,10 @@ class QtPlatform : public Platform {
   // The computation on a worker thread; its progress shown from a timer and its end applied on
   // the window's thread, as queued events of the event loop.
   void startWork(BackgroundWork work) override;
+  // The write on the platform's writing thread; its end told as a queued event.
+  void writeBeside(std::function<void()> write,
+                   std::function<void(std::exception_ptr failure)> done) override;
+  void finishWrites() override;
   void repaint() override;
   void setWaitCursor(bool on) override;
   void shellOpen(const std::string& target) override;
@@ -78,6 +83,9 @@ class QtPlatform : public Platform {
     std::jthread thread;
   };
   std::list<Worker> workers_;
+  // The player's files written beside the window, in order; the writes land before the events
+  // they tell of go.
+  OrderedWrites writes_;
 };
 
 }  // namespace numora

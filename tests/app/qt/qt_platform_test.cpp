@@ -16,7 +16,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
+#include <atomic>
 #include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/number_choice_form.h"
 #include "app/qt/date_conversion.h"
@@ -63,6 +69,7 @@ class QtPlatformTest : public QObject {
   void numberChoiceDialogReportsHowItClosed_data();
   void numberChoiceDialogReportsHowItClosed();
   void repaintReachesItsTarget();
+  void writesBesideTheWindowLandInOrderAndTellTheirEndOnTheWindowsThread();
   void soundIsSkippedWithoutFileOrDevice();
 };
 
@@ -300,6 +307,42 @@ void QtPlatformTest::repaintReachesItsTarget() {
   platform.setRepaintHandler([&repaints] { ++repaints; });
   platform.repaint();
   QCOMPARE(repaints, 1);
+}
+
+// A slow write does not hold the window's thread; the writes run one after the other in the
+// order asked, and each end (its error too) is told on the window's thread.
+void QtPlatformTest::writesBesideTheWindowLandInOrderAndTellTheirEndOnTheWindowsThread() {
+  QtPlatform platform;
+  const std::thread::id window = std::this_thread::get_id();
+  std::vector<int> written;  // only the writes' thread touches it until they have ended
+  std::vector<std::pair<int, bool>> ends;
+  std::atomic<bool> firstMayEnd = false;
+  bool endsOnTheWindowsThread = true;
+  for (int n = 0; n < 20; ++n) {
+    platform.writeBeside(
+        [&, n] {
+          while (n == 0 && !firstMayEnd) std::this_thread::yield();
+          if (std::this_thread::get_id() == window) written.push_back(-1);
+          written.push_back(n);
+          if (n == 7) throw std::runtime_error("disk full");
+        },
+        [&, n](std::exception_ptr failure) {
+          endsOnTheWindowsThread &= std::this_thread::get_id() == window;
+          ends.emplace_back(n, failure != nullptr);
+        });
+  }
+  // Every write was handed over while the first still waited.
+  firstMayEnd = true;
+  platform.finishWrites();
+  std::vector<int> inOrder(20);
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  QCOMPARE(written, inOrder);
+  QTRY_COMPARE(ends.size(), std::size_t{20});
+  QVERIFY(endsOnTheWindowsThread);
+  for (std::size_t n = 0; n < ends.size(); ++n) {
+    QCOMPARE(ends[n].first, static_cast<int>(n));
+    QCOMPARE(ends[n].second, n == 7);
+  }
 }
 
 void QtPlatformTest::soundIsSkippedWithoutFileOrDevice() {
