@@ -62,8 +62,8 @@ void BM_BacktestPerDraw(benchmark::State& state) {
 void BM_BacktestPerDrawDailyKeno(benchmark::State& state) {
   runTest(state, &TForm1::ErfolgstestClick, 1);
 }
-// The per-draw test over Keno Atlantic with its cycles on the given number of threads (the
-// comparison with chance that ends it runs on every core either way).
+// The per-draw test over Keno Atlantic on the given number of threads, its cycles and the
+// comparison with chance that ends it.
 void BM_BacktestPerDrawOnThreads(benchmark::State& state) {
   Window window(0);
   window.form1->setBacktestThreads(static_cast<unsigned>(state.range(0)));

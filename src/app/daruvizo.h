@@ -165,7 +165,8 @@ class TForm1 {
   const std::optional<BacktestTotals>& lastBacktest() const { return lastBacktest_; }
   // Literal makes the back-tests re-read the draw file at every step (for comparisons).
   void setReplayMode(ReplayMode mode) { replayMode_ = mode; }
-  // The threads a per-draw test runs its independent cycles on (0: every core).
+  // The threads a back-test runs its independent cycles and its comparison with chance on (0:
+  // every core); the results are the same on any number.
   void setBacktestThreads(unsigned threads) { backtestThreads_ = threads; }
 
   // Couplings of the generator options, run on a mouse press or release on an up-down's

@@ -53,7 +53,8 @@ void computeOnCopy(BacktestWork& work, const WorkPoints& points) {
   work.form.WorkProgress.setCaption(kComparingWithChance);
   platform.publishProgress();
   try {
-    ChanceComparison comparison = compareWithChance(*work.outcome.totals, 0, work.stop);
+    // On the threads the test's cycles had (every core unless the test was given fewer).
+    ChanceComparison comparison = compareWithChance(*work.outcome.totals, work.threads, work.stop);
     // Stopped in its middle: it is worked out again beside the window after the test.
     if (!work.stop.stop_requested()) work.comparison = std::move(comparison);
   } catch (const std::exception&) {

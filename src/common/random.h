@@ -8,11 +8,14 @@ namespace numora {
 
 class Random {
  public:
+  static constexpr std::uint32_t kMultiplier = 134775813u;
+  static constexpr std::uint32_t kIncrement = 1u;
+
   explicit Random(std::uint32_t seed = 0) : state_(seed) {}
 
   // A value in 0..n-1 (n >= 1): steps the state, then takes the high half of n * state.
   std::uint32_t next(std::uint32_t n) {
-    state_ = state_ * 134775813u + 1u;
+    state_ = state_ * kMultiplier + kIncrement;
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * state_) >> 32);
   }
 

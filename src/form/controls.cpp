@@ -5,8 +5,14 @@
 
 namespace numora {
 
-Control::Control(ControlRegistry* registry, std::string name) : name_(std::move(name)) {
+Control::Control(ControlRegistry* registry, std::string name)
+    : name_(std::move(name)), registry_(registry) {
   if (registry) registry->add(this);
+}
+
+void Control::markChanged() {
+  ++changes_;
+  if (registry_) registry_->noteChange();
 }
 
 void Control::setCaption(PatternText caption) {

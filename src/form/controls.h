@@ -43,7 +43,7 @@ class Control {
   void setHeld(bool held);
 
  protected:
-  void markChanged() { ++changes_; }
+  void markChanged();
 
  private:
   std::string name_;
@@ -54,6 +54,7 @@ class Control {
   bool enabled_ = true;
   bool held_ = false;
   std::uint64_t changes_ = 0;
+  ControlRegistry* registry_;
 };
 
 // Every control of a form registers itself here, so front ends can find it by its name.
@@ -62,9 +63,14 @@ class ControlRegistry {
   void add(Control* control) { controls_.push_back(control); }
   Control* find(const std::string& name) const;
   const std::vector<Control*>& all() const { return controls_; }
+  // Changes of any of the form's controls so far: what was read from the controls is still
+  // what they hold while this stays the same.
+  std::uint64_t changeCount() const { return changes_; }
+  void noteChange() { ++changes_; }
 
  private:
   std::vector<Control*> controls_;
+  std::uint64_t changes_ = 0;
 };
 
 using Label = Control;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "generator/band_bounds.h"
+#include "generator/wide_candidate_draw.h"
 
 namespace numora {
 
@@ -23,6 +24,13 @@ int scaledCrossSum(int sum, int size) {
 void drawCandidate(Candidate& candidate, int size, const CandidatePool& pool, Random& random) {
   candidate.tipp.fill(0);
   candidate.size = size;
+  // Sixteen draws side by side where the processor can; the plain way below otherwise and when
+  // sixteen draws do not fill the tip.
+  std::uint32_t wideState = random.state();
+  if (drawCandidateWide(candidate, size, pool, wideState)) {
+    random.setSeed(wideState);
+    return;
+  }
   const std::uint32_t slots = pool.size() + 1;
   // A copy keeps the generator's state in a register while the pool's bytes are read.
   Random local = random;

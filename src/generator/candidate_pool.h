@@ -16,7 +16,10 @@ class CandidatePool {
  public:
   static constexpr int kHighest = 70;
 
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    slots_.assign(kSlotTablePadding + 1, 0);
+  }
   // Appends number (1..70) times times.
   void add(int number, int times = 1);
   // Takes away every entry whose number is in numbers.
@@ -25,8 +28,12 @@ class CandidatePool {
   // N, the number of entries.
   std::uint32_t size() const { return static_cast<std::uint32_t>(entries_.size()); }
   // The number in slot 1..N; slot 0 holds no number (0).
-  int slot(std::uint32_t index) const { return index == 0 ? 0 : entries_[index - 1]; }
+  int slot(std::uint32_t index) const { return slots_[index]; }
   const std::vector<std::uint8_t>& entries() const { return entries_; }
+  // Slots 0..N as a table (slot 0 holding 0) and three zero bytes after it, so the slot a draw
+  // hits is read without a test, four bytes at a time.
+  static constexpr std::size_t kSlotTablePadding = 3;
+  const std::vector<std::uint8_t>& slotTable() const { return slots_; }
 
   // The count of entries of each number, [1..70].
   std::array<int, kHighest + 1> weights() const;
@@ -35,6 +42,7 @@ class CandidatePool {
 
  private:
   std::vector<std::uint8_t> entries_;
+  std::vector<std::uint8_t> slots_ = std::vector<std::uint8_t>(kSlotTablePadding + 1, 0);
 };
 
 }  // namespace numora

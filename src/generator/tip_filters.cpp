@@ -55,6 +55,28 @@ bool outsideRange(int hits, const GeneratorOptions::DrawRange& range) {
   return range.on && (hits > range.max || hits < range.min);
 }
 
+// The first of the three last-draw filters the candidate fails (0: none). Where every number is
+// at most once in each draw (sound draws) and in the tip, a hit count is one popcount of the
+// shared bits; else the numbers' counts are added up. Compiled a second time for x86
+// processors with the popcount instruction, picked at start.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int failingLastDrawFilter(const Candidate& candidate, const GeneratorOptions& options,
+                          const LastDrawCounts& counts, const std::array<NumberSet, 3>& sets,
+                          bool drawsAreSets) {
+  if (!options.lastDrawRange[0].on && !options.lastDrawRange[1].on && !options.lastDrawRange[2].on)
+    return 0;
+  const NumberSet numbers = candidate.numberSet();
+  const bool bySets = drawsAreSets && numbers.size() == candidate.size;
+  for (int d = 0; d < 3; ++d) {
+    const auto index = static_cast<std::size_t>(d);
+    const int hits = bySets ? numbers.common(sets[index]) : hitsWith(candidate, counts[index]);
+    if (outsideRange(hits, options.lastDrawRange[index])) return kLastDrawFilter + d;
+  }
+  return 0;
+}
+
 int countWhere(const Candidate& candidate, bool even) {
   return static_cast<int>(std::count_if(candidate.numbers().begin(), candidate.numbers().end(),
                                         [even](int n) { return (n % 2 == 0) == even; }));
@@ -92,7 +114,15 @@ TipFilters::TipFilters(Form& form, const ComparisonTable& table, const LastDrawC
       table_(table),
       lastDraws_(lastDraws),
       history_(history),
-      recordLimit_(recordLimit) {}
+      recordLimit_(recordLimit) {
+  for (std::size_t d = 0; d < lastDraws.size(); ++d) {
+    for (int number = 1; number <= NumberSet::kHighest; ++number) {
+      const int count = lastDraws[d][static_cast<std::size_t>(number)];
+      if (count > 1) lastDrawsAreSets_ = false;
+      if (count > 0) lastDrawSets_[d].add(number);
+    }
+  }
+}
 
 bool TipFilters::failsMatches(const Candidate& candidate, int tipNumber,
                               const GeneratorOptions& options) const {
@@ -111,19 +141,26 @@ bool TipFilters::failsMatches(const Candidate& candidate, int tipNumber,
          (options.boundsForEveryTip && outsideForEvery);
 }
 
+const GeneratorOptions& TipFilters::currentOptions() {
+  const std::uint64_t changes = form_.registry.changeCount();
+  if (optionsReadAt_ != changes) {
+    options_ = readGeneratorOptions(form_);
+    optionsReadAt_ = changes;
+  }
+  return options_;
+}
+
 int TipFilters::firstFailing(const Candidate& candidate, int tipNumber) {
-  const GeneratorOptions options = readGeneratorOptions(form_);
+  const GeneratorOptions& options = currentOptions();
   if (tipNumber > 1 && failsMatches(candidate, tipNumber, options)) return kMatchesFilter;
   if (options.consecutivePairRequired && !hasConsecutivePair(candidate))
     return kConsecutivePairFilter;
   if (options.noRunsOfThree && hasRunOfThree(candidate)) return kNoRunsOfThreeFilter;
   if (candidate.crossSum < options.crossSumMin || candidate.crossSum > options.crossSumMax)
     return kCrossSumFilter;
-  for (int d = 0; d < 3; ++d) {
-    const auto index = static_cast<std::size_t>(d);
-    if (outsideRange(hitsWith(candidate, lastDraws_[index]), options.lastDrawRange[index]))
-      return kLastDrawFilter + d;
-  }
+  if (const int failing =
+          failingLastDrawFilter(candidate, options, lastDraws_, lastDrawSets_, lastDrawsAreSets_))
+    return failing;
   if (options.historyFilterOn && !Secheroderfuenfer(candidate, options.historyHits))
     return kHistoryFilter;
   if (options.recentFilterOn && !Dreiodervier(candidate, options.recentHits, options.recentDraws))

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "form/form.h"
@@ -64,6 +66,9 @@ class TipFilters {
   bool failsMatches(const Candidate& candidate, int tipNumber,
                     const GeneratorOptions& options) const;
   bool passesScan(const Candidate& candidate, DayCount start, int threshold);
+  // The options as the controls hold them now: read again only after a control changed (a
+  // script's command between two candidates, the pair option given up at half the budget).
+  const GeneratorOptions& currentOptions();
 
   Form& form_;
   const ComparisonTable& table_;
@@ -71,6 +76,11 @@ class TipFilters {
   const DrawHistorySets& history_;
   std::size_t recordLimit_;
   bool statisticsChartEmptied_ = false;
+  // The last draws as sets, and whether each number is at most once in each of them.
+  std::array<NumberSet, 3> lastDrawSets_{};
+  bool lastDrawsAreSets_ = true;
+  GeneratorOptions options_;
+  std::optional<std::uint64_t> optionsReadAt_;  // the form's change count when they were read
 };
 
 }  // namespace numora

@@ -88,9 +88,9 @@ TEST(CandidateTest, TheSameSeedDrawsTheSameCandidates) {
   }
 }
 
-// Candidates from random pools (numbers on both sides of 64, repeats, slot 0) are what the plain
-// way gives: draw slots until the tip holds `size` different numbers, then sort them; the
-// generator ends where the plain way leaves it.
+// Candidates from random pools (numbers on both sides of 64, repeats, slot 0, one number in most
+// slots) are what the plain way gives: draw slots until the tip holds `size` different numbers,
+// then sort them; the generator ends where the plain way leaves it.
 TEST(CandidateTest, DrawsWhatThePlainWayDraws) {
   std::mt19937 makePools(2026);
   for (int trial = 0; trial < 200; ++trial) {
@@ -99,6 +99,8 @@ TEST(CandidateTest, DrawsWhatThePlainWayDraws) {
     std::uniform_int_distribution<int> weight(1, 4);
     while (pool.distinctNumbers() < Candidate::kMaxSize)
       pool.add(number(makePools), weight(makePools));
+    // A number that fills most slots makes a candidate take many draws.
+    if (trial % 3 == 0) pool.add(number(makePools), 60);
     const int size = 1 + trial % Candidate::kMaxSize;
     Random random(static_cast<std::uint32_t>(trial) * 7919u);
     Random plain = random;

@@ -214,6 +214,41 @@ TEST_F(TipFiltersTest, AFilterReadsItsOptionWhenItRuns) {
   EXPECT_EQ(filters.firstFailing(candidate, 1), kEvenFilter);
 }
 
+// A tip's hits with the last draw count every time a tip number is drawn: a damaged draw that
+// holds a number twice, and a tip that holds one twice, count it twice.
+TEST_F(TipFiltersTest, HitsWithTheLastDrawCountRepeatedNumbersEveryTime) {
+  struct Case {
+    const char* what;
+    bool numberFiveTwiceInTheDraw;
+    std::vector<int> numbers;
+    int most;  // hits allowed
+    int failing;
+  };
+  const Case cases[] = {
+      {"three hits, two at most", false, {1, 2, 3, 21}, 2, kLastDrawFilter},
+      {"two hits", false, {1, 2, 21, 22}, 2, 0},
+      {"the draw's five twice", true, {5, 30}, 1, kLastDrawFilter},
+      {"one hit of a sound draw", false, {5, 30}, 1, 0},
+      {"the tip's seven twice", false, {7, 7}, 1, kLastDrawFilter},
+      {"the tip's seventy twice, not drawn", false, {70, 70}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::array<DrawNumbers, 3> draws{};
+    for (std::size_t d = 0; d < 3; ++d)
+      std::iota(draws[d].begin(), draws[d].end(), 1 + 20 * static_cast<int>(d));
+    if (c.numberFiveTwiceInTheDraw) draws[0][19] = 5;
+    const LastDrawCounts counts = countLastDraws(draws);
+    Form fresh;
+    allFiltersOff(fresh);
+    fresh.CheckBox4.setChecked(true);
+    fresh.UpDown4.setPosition(c.most);
+    fresh.UpDown21.setPosition(0);
+    TipFilters filters(fresh, table, counts, history);
+    EXPECT_EQ(filters.firstFailing(tip(c.numbers), 1), c.failing);
+  }
+}
+
 TEST(PrimzahlenTest, CountsThePrimeSetWithOne) {
   Candidate candidate;
   candidate.size = 5;
