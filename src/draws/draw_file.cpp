@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -119,21 +120,17 @@ std::filesystem::path DrawFileReader::locate(const std::string& home,
 }
 
 std::shared_ptr<const DrawHistory> DrawFileReader::load(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
-  std::error_code statusError;
-  const auto status = fs::status(path, statusError);
-  if (!statusError && fs::exists(status) && !fs::is_regular_file(status)) {
-    throw DrawFileError(notRegularText(path));
-  }
-  std::error_code sizeError;
-  std::error_code timeError;
-  const auto size = fs::file_size(path, sizeError);
-  const auto modified = fs::last_write_time(path, timeError);
-  if (sizeError || timeError) {
-    const std::error_code& error = sizeError ? sizeError : timeError;
+  // One status call for the kind, the size and the time: a back-test asks at every step.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    const std::error_code error(errno, std::system_category());
     throw DrawFileError(fillPattern(NUMORA_TRANSLATABLE("Numora", "Cannot open file \"%1\". %2"),
                                     {path.string(), error.message()}));
   }
+  if (!S_ISREG(status.st_mode)) throw DrawFileError(notRegularText(path));
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  const std::int64_t modified =
+      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
   if (history_ && path == path_ && size == size_ && modified == modified_) return visible();
 
   const int fd = openRegular(path, O_RDONLY);
@@ -210,14 +207,20 @@ void DrawFileReader::WalkCache::keep(const std::shared_ptr<const DrawHistory>& h
 std::shared_ptr<const DrawWalk> DrawFileReader::walk(
     const std::shared_ptr<const DrawHistory>& history, const Lottery& lottery, DayCount today) {
   if (walk_.holds(history, lottery, today)) return walk_.walk;
+  const auto wholeWalk = [&] {
+    if (!wholeWalk_.holds(history_, lottery, today)) {
+      wholeWalk_.keep(history_, lottery, today, walkDrawRecords(history_->records, lottery, today));
+    }
+    return wholeWalk_.walk;
+  };
+  // A back-test asks for the whole file's walk and its cut-off view's in turn at every step:
+  // the whole file's is kept apart, so neither pushes the other out.
+  if (history == history_) return wholeWalk();
   // Whether a record is walked depends only on the records before it, and a cut-off view holds
   // a beginning of the file's records: its walk is the beginning of the whole file's, found
   // once for all the views a back-test moves along.
   if (history == limited_ && limitedFrom_ == history_) {
-    if (!wholeWalk_.holds(history_, lottery, today)) {
-      wholeWalk_.keep(history_, lottery, today, walkDrawRecords(history_->records, lottery, today));
-    }
-    const auto& whole = wholeWalk_.walk->indices;
+    const auto& whole = wholeWalk()->indices;
     DrawWalk begun;
     begun.indices.assign(whole.begin(),
                          std::lower_bound(whole.begin(), whole.end(), history->records.size()));

@@ -4,6 +4,7 @@
 // appender, which starts at the last whole record even when the file ends in a torn one.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -70,7 +71,7 @@ class DrawFileReader {
   std::filesystem::path locatedPath_;
   std::filesystem::path path_;
   std::uintmax_t size_ = 0;
-  std::filesystem::file_time_type modified_{};
+  std::int64_t modified_ = 0;  // nanoseconds since the epoch
   std::shared_ptr<const DrawHistory> history_;
   int readsFromDisk_ = 0;
   std::optional<std::size_t> limit_;
