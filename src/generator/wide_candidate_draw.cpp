@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define NUMORA_WIDE_DRAW 1
@@ -72,10 +73,43 @@ bool wideCandidateDrawAvailable() {
   return available;
 }
 
-__attribute__((target(
-    "avx512f,avx512cd,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"))) static bool
-drawWithWideRegisters(Candidate& candidate, int size, const CandidatePool& pool,
-                      std::uint32_t& state) {
+#define NUMORA_WIDE_TARGET \
+  __attribute__((          \
+      target("avx512f,avx512cd,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
+
+// 64 of the table's bytes from `from` on, zeros past its end (nothing past it is read).
+NUMORA_WIDE_TARGET static __m512i tablePart(const std::uint8_t* table, std::size_t slots,
+                                            std::size_t from) {
+  if (from >= slots) return _mm512_setzero_si512();
+  const std::size_t count = slots - from;
+  const __mmask64 held = count >= 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+  return _mm512_maskz_loadu_epi8(held, table + from);
+}
+
+// The numbers in the sixteen drawn slots. A pool of up to 256 slots is looked up in registers,
+// its table's bytes picked by their indexes; a larger one is read from memory, four bytes from
+// each slot (the table has room after its last), the first kept.
+NUMORA_WIDE_TARGET static __m512i slotNumbers(const CandidatePool& pool, __m512i drawn) {
+  const std::vector<std::uint8_t>& table = pool.slotTable();
+  const std::size_t slots = pool.size() + 1;
+  if (slots > 256) {
+    return _mm512_and_si512(_mm512_i32gather_epi32(drawn, table.data(), 1),
+                            _mm512_set1_epi32(0xFF));
+  }
+  const __m512i indexes = _mm512_castsi128_si512(_mm512_cvtepi32_epi8(drawn));
+  const __m512i firstHalf = _mm512_permutex2var_epi8(tablePart(table.data(), slots, 0), indexes,
+                                                     tablePart(table.data(), slots, 64));
+  const __m512i secondHalf = _mm512_permutex2var_epi8(tablePart(table.data(), slots, 128), indexes,
+                                                      tablePart(table.data(), slots, 192));
+  const __mmask64 inSecondHalf =
+      _mm512_test_epi8_mask(indexes, _mm512_set1_epi8(static_cast<char>(0x80)));
+  return _mm512_cvtepu8_epi32(
+      _mm512_castsi512_si128(_mm512_mask_blend_epi8(inSecondHalf, firstHalf, secondHalf)));
+}
+
+NUMORA_WIDE_TARGET static bool drawWithWideRegisters(Candidate& candidate, int size,
+                                                     const CandidatePool& pool,
+                                                     std::uint32_t& state) {
   // The sixteen draws' states, and their slots: the high half of (N + 1) × state, even and odd
   // lanes multiplied apart.
   const __m512i states =
@@ -86,9 +120,7 @@ drawWithWideRegisters(Candidate& candidate, int size, const CandidatePool& pool,
   const __m512i evenHigh = _mm512_srli_epi64(_mm512_mul_epu32(states, slots), 32);
   const __m512i oddHigh = _mm512_mul_epu32(_mm512_srli_epi64(states, 32), slots);
   const __m512i drawn = _mm512_mask_blend_epi32(0xAAAA, evenHigh, oddHigh);
-  // Four bytes from each slot (the table has room after its last), the first kept.
-  const __m512i numbers = _mm512_and_si512(
-      _mm512_i32gather_epi32(drawn, pool.slotTable().data(), 1), _mm512_set1_epi32(0xFF));
+  const __m512i numbers = slotNumbers(pool, drawn);
   // A draw brings a new number when no draw before it in the batch had it, and slot 0 none.
   const __mmask16 firstOfItsNumber =
       _mm512_cmpeq_epi32_mask(_mm512_conflict_epi32(numbers), _mm512_setzero_si512());

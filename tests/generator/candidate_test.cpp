@@ -89,8 +89,8 @@ TEST(CandidateTest, TheSameSeedDrawsTheSameCandidates) {
 }
 
 // Candidates from random pools (numbers on both sides of 64, repeats, slot 0, one number in most
-// slots) are what the plain way gives: draw slots until the tip holds `size` different numbers,
-// then sort them; the generator ends where the plain way leaves it.
+// slots, small and large pools) are what the plain way gives: draw slots until the tip holds `size`
+// different numbers, then sort them; the generator ends where the plain way leaves it.
 TEST(CandidateTest, DrawsWhatThePlainWayDraws) {
   std::mt19937 makePools(2026);
   for (int trial = 0; trial < 200; ++trial) {
@@ -101,6 +101,10 @@ TEST(CandidateTest, DrawsWhatThePlainWayDraws) {
       pool.add(number(makePools), weight(makePools));
     // A number that fills most slots makes a candidate take many draws.
     if (trial % 3 == 0) pool.add(number(makePools), 60);
+    // Pools of more than 128 and of more than 256 slots.
+    if (trial % 4 == 1) {
+      for (int n = 1; n <= 70; ++n) pool.add(n, 1 + (trial / 4) % 2 * 3 + n % 3);
+    }
     const int size = 1 + trial % Candidate::kMaxSize;
     Random random(static_cast<std::uint32_t>(trial) * 7919u);
     Random plain = random;
