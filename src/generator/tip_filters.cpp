@@ -62,12 +62,11 @@ bool outsideRange(int hits, const GeneratorOptions::DrawRange& range) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
-int failingLastDrawFilter(const Candidate& candidate, const GeneratorOptions& options,
-                          const LastDrawCounts& counts, const std::array<NumberSet, 3>& sets,
-                          bool drawsAreSets) {
+int failingLastDrawFilter(const Candidate& candidate, const NumberSet& numbers,
+                          const GeneratorOptions& options, const LastDrawCounts& counts,
+                          const std::array<NumberSet, 3>& sets, bool drawsAreSets) {
   if (!options.lastDrawRange[0].on && !options.lastDrawRange[1].on && !options.lastDrawRange[2].on)
     return 0;
-  const NumberSet numbers = candidate.numberSet();
   const bool bySets = drawsAreSets && numbers.size() == candidate.size;
   for (int d = 0; d < 3; ++d) {
     const auto index = static_cast<std::size_t>(d);
@@ -124,12 +123,11 @@ TipFilters::TipFilters(Form& form, const ComparisonTable& table, const LastDrawC
   }
 }
 
-bool TipFilters::failsMatches(const Candidate& candidate, int tipNumber,
+bool TipFilters::failsMatches(const Candidate& candidate, const NumberSet& numbers, int tipNumber,
                               const GeneratorOptions& options) const {
   int highest = 0;
   int lowest = candidate.size;
   bool outsideForEvery = false;
-  const NumberSet numbers = candidate.numberSet();
   for (int row = 1; row < tipNumber; ++row) {
     const int shared = table_.common(row, candidate, numbers);
     highest = std::max(highest, shared);
@@ -152,14 +150,16 @@ const GeneratorOptions& TipFilters::currentOptions() {
 
 int TipFilters::firstFailing(const Candidate& candidate, int tipNumber) {
   const GeneratorOptions& options = currentOptions();
-  if (tipNumber > 1 && failsMatches(candidate, tipNumber, options)) return kMatchesFilter;
+  // The candidate's numbers as a set, for the matches and the last-draw filters alike.
+  const NumberSet numbers = candidate.numberSet();
+  if (tipNumber > 1 && failsMatches(candidate, numbers, tipNumber, options)) return kMatchesFilter;
   if (options.consecutivePairRequired && !hasConsecutivePair(candidate))
     return kConsecutivePairFilter;
   if (options.noRunsOfThree && hasRunOfThree(candidate)) return kNoRunsOfThreeFilter;
   if (candidate.crossSum < options.crossSumMin || candidate.crossSum > options.crossSumMax)
     return kCrossSumFilter;
-  if (const int failing =
-          failingLastDrawFilter(candidate, options, lastDraws_, lastDrawSets_, lastDrawsAreSets_))
+  if (const int failing = failingLastDrawFilter(candidate, numbers, options, lastDraws_,
+                                                lastDrawSets_, lastDrawsAreSets_))
     return failing;
   if (options.historyFilterOn && !Secheroderfuenfer(candidate, options.historyHits))
     return kHistoryFilter;

@@ -63,7 +63,7 @@ class TipFilters {
   bool Dreiodervier(const Candidate& candidate, int threshold, int recentDraws);
 
  private:
-  bool failsMatches(const Candidate& candidate, int tipNumber,
+  bool failsMatches(const Candidate& candidate, const NumberSet& numbers, int tipNumber,
                     const GeneratorOptions& options) const;
   bool passesScan(const Candidate& candidate, DayCount start, int threshold);
   // The options as the controls hold them now: read again only after a control changed (a
