@@ -1,11 +1,13 @@
 #include "backtest/recurrence_tests.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "backtest/analysis_report.h"
 #include "backtest/backtest_guards.h"
+#include "backtest/cycle_parts.h"
 #include "common/translatable.h"
 #include "tips/tip_list.h"
 
@@ -75,6 +77,14 @@ struct Extremes {
       largestDate = date;
     }
   }
+  // The extremes of later cycles: an equal total keeps the earlier date.
+  void add(const Extremes& later) {
+    add(later.smallest, later.smallestDate);
+    if (later.largest > largest) {
+      largest = later.largest;
+      largestDate = later.largestDate;
+    }
+  }
 };
 
 enum class CycleEnd { Counted, Skipped, EndOfHistory, CountedAtEnd };
@@ -115,6 +125,51 @@ CycleEnd runCycle(Replay& replay, Form& form, BacktestKind kind, BacktestTotals&
   }
   for (std::size_t i = 0; i < taken.size(); ++i) totals.hits[i] += taken[i];
   return reachedEnd ? CycleEnd::CountedAtEnd : CycleEnd::Counted;
+}
+
+// The cycles from the current draw on: at most maxStarts cycle starts (a start without three
+// earlier draws is one too), else to the end of the history. True when all maxStarts ran, or
+// without a limit.
+bool runCycles(const BacktestContext& context, Replay& replay, BacktestKind kind,
+               BacktestTotals& totals, Extremes& extremes,
+               std::optional<std::int64_t> maxStarts = std::nullopt,
+               const std::function<void()>& counted = {}) {
+  Form& form = context.form();
+  std::int64_t starts = 0;
+  // A stop ends the test after the last whole cycle: a cycle stopped midway stepped no further
+  // than the end of the history would have let it.
+  while (!form.closing && (!maxStarts || starts < *maxStarts)) {
+    int cycleTotal = 0;
+    const CycleEnd end = runCycle(replay, form, kind, totals, cycleTotal);
+    if (end == CycleEnd::EndOfHistory) break;
+    ++starts;
+    if (end == CycleEnd::Skipped) continue;
+    replay.cycleCounted();
+    if (counted) counted();
+    if (hasExtremes(kind)) extremes.add(cycleTotal, form.DateTimePicker1.date());
+    if (end == CycleEnd::CountedAtEnd) break;
+  }
+  return !maxStarts || starts == *maxStarts;
+}
+
+// Every cycle: each depends only on the draw it starts at, so with more than one thread the
+// history runs in parts side by side.
+void runAllCycles(const BacktestContext& context, Replay& replay, BacktestKind kind,
+                  BacktestTotals& totals, Extremes& extremes) {
+  const std::int64_t starts = replay.drawsAfterChosen();
+  const unsigned threads = cyclePartThreads(context, starts);
+  if (threads > 1) {
+    std::vector<Extremes> partExtremes(cyclePartCount(starts, threads));
+    const auto runPart = [&](const BacktestContext& partContext, Replay& partReplay,
+                             CyclePart& part, const std::function<void()>& counted) {
+      return runCycles(partContext, partReplay, kind, part.totals, partExtremes[part.index],
+                       part.cycles, counted);
+    };
+    const JoinedParts joined = runCycleParts(context, replay, starts, threads, runPart, totals);
+    for (std::size_t j = 0; j < joined.parts; ++j) extremes.add(partExtremes[j]);
+    if (!joined.restInOrder) return;
+  }
+  runCycles(context, replay, kind, totals, extremes);
 }
 
 std::vector<std::string> recurrenceReport(const BacktestTotals& totals, const Extremes& extremes) {
@@ -166,18 +221,7 @@ BacktestOutcome recurrenceTestOutcome(const BacktestContext& context, BacktestKi
   totals.numbersPerTip = 20;
   Extremes extremes;
   try {
-    bool more = replay.runsCycles();
-    // A stop ends the test after the last whole cycle: a cycle stopped midway stepped no
-    // further than the end of the history would have let it.
-    while (more && !form.closing) {
-      int cycleTotal = 0;
-      const CycleEnd end = runCycle(replay, form, kind, totals, cycleTotal);
-      if (end == CycleEnd::EndOfHistory) break;
-      if (end == CycleEnd::Skipped) continue;
-      replay.cycleCounted();
-      if (hasExtremes(kind)) extremes.add(cycleTotal, form.DateTimePicker1.date());
-      more = end == CycleEnd::Counted;
-    }
+    if (replay.runsCycles()) runAllCycles(context, replay, kind, totals, extremes);
     // A stop leaves the list as the last finished cycle left it.
     if (form.closing) replay.restoreFinishedList();
     totals.cycles = replay.cycles();

@@ -1,10 +1,12 @@
 #include "backtest/tip_success_tests.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "backtest/analysis_report.h"
 #include "backtest/backtest_guards.h"
+#include "backtest/cycle_parts.h"
 #include "backtest/cycle_scoring.h"
 #include "backtest/per_draw_cycles.h"
 #include "common/text.h"
@@ -98,6 +100,46 @@ BacktestOutcome runTipTest(const BacktestContext& context, BacktestKind kind, Cy
   return outcome;
 }
 
+// The single-calculation test's cycles from the current draw on, at most maxCycles: the next
+// draw, scored with the tips of the one calculation.
+bool scoreNextDraws(const BacktestContext& context, Replay& replay, BacktestTotals& totals,
+                    ScoredCycle& scored, std::optional<std::int64_t> maxCycles = std::nullopt,
+                    const std::function<void()>& counted = {}) {
+  while ((!maxCycles || replay.cycles() < *maxCycles) && replay.forward()) {
+    addScores(context.form(), totals);
+    noteScoredDraw(context.form(), scored);
+    replay.cycleCounted();
+    if (counted) counted();
+  }
+  return !maxCycles || replay.cycles() == *maxCycles;
+}
+
+// Every cycle of the single-calculation test: they score the same tips, each against its own
+// draw, so with more than one thread the history runs in parts side by side.
+void scoreLaterDraws(const BacktestContext& context, Replay& replay, BacktestTotals& totals,
+                     ScoredCycle& scored) {
+  const std::int64_t cycles = replay.drawsAfterChosen();
+  const unsigned threads = cyclePartThreads(context, cycles);
+  if (threads > 1) {
+    std::vector<ScoredCycle> partScored(cyclePartCount(cycles, threads),
+                                        ScoredCycle{scored.tips, {}, {}});
+    const auto runPart = [&](const BacktestContext& partContext, Replay& partReplay,
+                             CyclePart& part, const std::function<void()>& counted) {
+      return scoreNextDraws(partContext, partReplay, part.totals, partScored[part.index],
+                            part.cycles, counted);
+    };
+    const JoinedParts joined = runCycleParts(context, replay, cycles, threads, runPart, totals);
+    for (std::size_t j = 0; j < joined.parts; ++j) {
+      scored.draws.insert(scored.draws.end(), partScored[j].draws.begin(),
+                          partScored[j].draws.end());
+      scored.drawRecords.insert(scored.drawRecords.end(), partScored[j].drawRecords.begin(),
+                                partScored[j].drawRecords.end());
+    }
+    if (!joined.restInOrder) return;
+  }
+  scoreNextDraws(context, replay, totals, scored);
+}
+
 // The single-calculation test's cycles.
 auto singleCycles(const BacktestContext& context) {
   return [&context](Replay& replay, std::int32_t lucky, BacktestTotals& totals,
@@ -112,14 +154,7 @@ auto singleCycles(const BacktestContext& context) {
       return std::vector<std::string>{};
     }
     ScoredCycle scored{listedTips(form), {}, {}};
-    if (replay.runsCycles()) {
-      // A cycle: the next draw, scored with the tips of the one calculation.
-      while (replay.forward()) {
-        addScores(form, totals);
-        noteScoredDraw(form, scored);
-        replay.cycleCounted();
-      }
-    }
+    if (replay.runsCycles()) scoreLaterDraws(context, replay, totals, scored);
     totals.scoredCycles.push_back(std::move(scored));
     totals.cycles = replay.cycles();
     return singleReport(totals);

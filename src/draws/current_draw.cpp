@@ -152,21 +152,29 @@ void stepToPreviousDraw(DrawContext context) {
 }
 
 void stepToNextDraw(DrawContext context) {
+  stepForwardBy(context, 1);
+}
+
+void stepForwardBy(DrawContext context, std::size_t steps) {
+  if (steps == 0) return;
   Form& form = context.form;
   const auto history = loadHistory(context);
   const auto& records = history->records;
-  const DayCount picked = form.DateTimePicker1.date();
-  if (picked < form.DateTimePicker2.date()) {
-    (void)form.DateTimePicker2.setDate(picked - kStatisticsYear);
-  }
   const auto walk = walkOf(context, history);
   const auto& walked = walk->indices;
+  // The first walked record after Position; the last one stays where it is.
+  auto next = std::upper_bound(walked.begin(), walked.end(),
+                               static_cast<std::size_t>(std::max(form.Position, 0)));
   std::optional<std::size_t> target;
-  if (!walked.empty()) {
-    // The first walked record after Position; the last one stays where it is.
-    const auto after = std::upper_bound(walked.begin(), walked.end(),
-                                        static_cast<std::size_t>(std::max(form.Position, 0)));
-    target = after == walked.end() ? walked.back() : *after;
+  for (std::size_t step = 0; step < steps; ++step) {
+    // Each step takes the statistics start a year before the picked date when it lay after it;
+    // the picked date is the draw the step before showed.
+    const DayCount picked = step == 0 ? form.DateTimePicker1.date() : records[*target].date;
+    if (picked < form.DateTimePicker2.date()) {
+      (void)form.DateTimePicker2.setDate(picked - kStatisticsYear);
+    }
+    if (walked.empty()) break;
+    target = next == walked.end() ? walked.back() : *next++;
   }
   showStepTarget(context, records, target);
 }

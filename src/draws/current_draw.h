@@ -34,6 +34,9 @@ void showRecord(DrawContext context, const DrawRecord& record, std::size_t index
 void showDrawByDate(DrawContext context);
 void stepToPreviousDraw(DrawContext context);
 void stepToNextDraw(DrawContext context);
+// What `steps` steps to the next draw leave, with the draw shown once: a back-test part starts
+// where the cycles before it would have left the form.
+void stepForwardBy(DrawContext context, std::size_t steps);
 // Selects the other lottery: its draw file, its picker limits and its latest draw; without a
 // stored draw no draw is current (empty caption, no numbers, empty hit list).
 void switchLottery(DrawContext context);

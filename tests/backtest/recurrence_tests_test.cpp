@@ -246,5 +246,63 @@ TEST_F(RecurrenceTest, AReportThatCannotBeWrittenStillSetsTheTipSizeBack) {
   EXPECT_FALSE(platform.waitCursor());
 }
 
+// Each cycle depends only on the draw it starts at: on several threads the history runs in
+// parts, and the report, the totals and what the test leaves on the form are those of one run in
+// order, also where cycle totals tie across the parts.
+TEST_F(RecurrenceTest, OneTwoAndFourThreadsLeaveWhatOneRunInOrderLeaves) {
+  constexpr int kDraws = 700;
+  const DayCount first = kToday - kDraws;
+  auto identical = generateHistory(first, first + kDraws - 1, false, 5);
+  for (DrawRecord& record : identical) record.numbers = identical.front().numbers;
+  const std::pair<const char*, std::vector<DrawRecord>> histories[] = {
+      {"random draws", generateHistory(first, first + kDraws - 1, false, 5)},
+      {"every draw the same", identical},
+  };
+  const BacktestKind kinds[] = {BacktestKind::NextDraw, BacktestKind::SecondNextDraw,
+                                BacktestKind::ThirdNextDraw, BacktestKind::NextThreeDraws,
+                                BacktestKind::LastThreeDraws};
+  struct TestEnd {
+    std::string report;
+    std::array<std::int64_t, 21> hits{};
+    std::int64_t cycles = 0;
+    std::vector<std::string> list;
+    std::vector<std::string> listAfterUndo;
+    int position = 0;
+    DayCount statisticsStart = 0;
+    std::string status;
+    bool operator==(const TestEnd&) const = default;
+  };
+  for (const auto& [name, records] : histories) {
+    SCOPED_TRACE(name);
+    create(records);
+    for (const BacktestKind kind : kinds) {
+      SCOPED_TRACE(static_cast<int>(kind));
+      std::vector<TestEnd> ends;
+      for (const unsigned threads : {1u, 2u, 4u}) {
+        form().ListBox1.setLines({"01,02,03"});
+        form1->setBacktestThreads(threads);
+        pick(first + 1);
+        run(kind);
+        ASSERT_TRUE(form1->lastBacktest());
+        TestEnd end{report(),
+                    form1->lastBacktest()->hits,
+                    form1->lastBacktest()->cycles,
+                    form().ListBox1.lines(),
+                    {},
+                    form().Position,
+                    form().DateTimePicker2.date(),
+                    form().StatusBar1.panel(1)};
+        form1->UndoTipsClick();
+        end.listAfterUndo = form().ListBox1.lines();
+        ends.push_back(std::move(end));
+      }
+      EXPECT_GT(ends[0].cycles, 690);
+      EXPECT_EQ(ends[0].listAfterUndo, std::vector<std::string>{"01,02,03"});
+      EXPECT_EQ(ends[0], ends[1]);
+      EXPECT_EQ(ends[0], ends[2]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numora::test

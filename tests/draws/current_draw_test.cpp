@@ -109,6 +109,68 @@ TEST_F(CurrentDrawTest, StepForwardMovesAStatisticsStartAfterThePickedDateAYearB
   EXPECT_EQ(form.DateTimePicker2.date(), kDay1 + 100);
 }
 
+// What the current draw leaves on the form that a step changes.
+struct ShownDraw {
+  int position = 0;
+  DayCount shown = 0;
+  DayCount picked = 0;
+  DayCount statisticsStart = 0;
+  std::string caption;
+  std::string previousCaption;
+  std::string crossSum;
+  std::vector<std::string> hits;
+  bool operator==(const ShownDraw&) const = default;
+};
+
+ShownDraw shownDraw(const Form& form) {
+  return {form.Position,
+          form.Datum1,
+          form.DateTimePicker1.date(),
+          form.DateTimePicker2.date(),
+          form.Label29.caption(),
+          form.Label35.caption(),
+          form.Label13.caption(),
+          form.ListBox2.lines()};
+}
+
+TEST_F(CurrentDrawTest, StepsForwardAtOnceLeaveWhatSingleStepsLeave) {
+  struct Case {
+    const char* name;
+    DayCount picked;
+    std::size_t steps;
+    DayCount statisticsStart;
+    DayCount statisticsLimit;
+    DayCount statisticsEnd;
+  };
+  const Case cases[] = {
+      {"one step", kDay1, 1, kDay1 - 400, kDay1 - 1000, kDay1 - 400},
+      {"to the last draw", kDay1, 5, kDay1 - 400, kDay1 - 1000, kDay1 - 400},
+      {"past the last draw", kDay1 + 1, 9, kDay1 - 400, kDay1 - 1000, kDay1 - 400},
+      {"a statistics start the first step moves", kDay1, 3, kDay1 + 100, kDay1 - 1000, kDay1 - 365},
+      // A year before the first two draws' date lies below the limit: the third step moves it.
+      {"a statistics start only a later step moves", kDay1, 4, kDay1 + 100, kDay1 + 1 - 365,
+       kDay1 + 1 - 365},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ShownDraw> ends;
+    for (const bool atOnce : {false, true}) {
+      form.DateTimePicker2.setMinDate(c.statisticsLimit);
+      ASSERT_TRUE(form.DateTimePicker2.setDate(c.statisticsStart));
+      pick(c.picked);
+      showDrawByDate(context());
+      if (atOnce) {
+        stepForwardBy(context(), c.steps);
+      } else {
+        for (std::size_t i = 0; i < c.steps; ++i) stepToNextDraw(context());
+      }
+      ends.push_back(shownDraw(form));
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_EQ(ends[1].statisticsStart, c.statisticsEnd);
+  }
+}
+
 TEST_F(CurrentDrawTest, StepsThroughTheWholeHistoryReadTheFileOnce) {
   pick(kDay1 + 2);
   showDrawByDate(context());

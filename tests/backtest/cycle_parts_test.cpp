@@ -1,6 +1,7 @@
-// The per-draw test runs its cycles in parts side by side when they are independent of each
-// other: whatever the number of threads, the report, the totals, the tips each cycle scored, the
-// tip list, the shown draw and the undo step must be those of one run in order.
+// The tip success tests run their cycles in parts side by side when they are independent of each
+// other: whatever the number of threads, the report, the totals, the tips each cycle scored and
+// the draws it scored them against, the tip list, the shown draw, the last calculation's
+// rejections and the undo step must be those of one run in order.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +11,7 @@
 namespace numora::test {
 namespace {
 
-class PerDrawCyclesTest : public BacktestTest {};
+class CyclePartsTest : public BacktestTest {};
 
 // What a per-draw test leaves that must not depend on the threads.
 struct TestEnd {
@@ -23,6 +24,7 @@ struct TestEnd {
   DayCount statisticsStart = 0;
   std::string status;
   std::uint32_t random = 0;
+  RejectionCounts rejections;
 };
 
 void expectSameEnd(const TestEnd& a, const TestEnd& b) {
@@ -33,6 +35,8 @@ void expectSameEnd(const TestEnd& a, const TestEnd& b) {
   for (std::size_t c = 0; c < a.totals.scoredCycles.size(); ++c) {
     EXPECT_EQ(a.totals.scoredCycles[c].tips, b.totals.scoredCycles[c].tips) << "cycle " << c;
     EXPECT_EQ(a.totals.scoredCycles[c].draws, b.totals.scoredCycles[c].draws) << "cycle " << c;
+    EXPECT_EQ(a.totals.scoredCycles[c].drawRecords, b.totals.scoredCycles[c].drawRecords)
+        << "cycle " << c;
   }
   EXPECT_EQ(a.list, b.list);
   EXPECT_EQ(a.listAfterUndo, b.listAfterUndo);
@@ -41,9 +45,28 @@ void expectSameEnd(const TestEnd& a, const TestEnd& b) {
   EXPECT_EQ(a.statisticsStart, b.statisticsStart);
   EXPECT_EQ(a.status, b.status);
   EXPECT_EQ(a.random, b.random);
+  EXPECT_EQ(a.rejections.candidates, b.rejections.candidates);
+  EXPECT_EQ(a.rejections.byFilter, b.rejections.byFilter);
 }
 
-TEST_F(PerDrawCyclesTest, OneTwoAndFourThreadsLeaveWhatOneRunInOrderLeaves) {
+TestEnd testEnd(TForm1& form1, const std::string& report) {
+  const Form& form = form1.form;
+  TestEnd end;
+  end.report = report;
+  end.totals = *form1.lastBacktest();
+  end.list = form.ListBox1.lines();
+  end.position = form.Position;
+  end.shown = form.Datum1;
+  end.statisticsStart = form.DateTimePicker2.date();
+  end.status = form.StatusBar1.panel(1);
+  end.random = form.random.state();
+  end.rejections = form1.calculationState().rejections;
+  form1.UndoTipsClick();
+  end.listAfterUndo = form.ListBox1.lines();
+  return end;
+}
+
+TEST_F(CyclePartsTest, OneTwoAndFourThreadsLeaveWhatOneRunInOrderLeaves) {
   constexpr DayCount kRecent = kToday - 420;
   // The first draw date of Keno Atlantic: the statistics start cannot go a year back from it.
   const DayCount kEarliest = encodeDate(2001, 10, 22);
@@ -91,17 +114,7 @@ TEST_F(PerDrawCyclesTest, OneTwoAndFourThreadsLeaveWhatOneRunInOrderLeaves) {
       platform.queueInput("4711");
       form1->ErfolgstestClick();
       ASSERT_TRUE(form1->lastBacktest());
-      TestEnd end;
-      end.report = report();
-      end.totals = *form1->lastBacktest();
-      end.list = form().ListBox1.lines();
-      end.position = form().Position;
-      end.shown = form().Datum1;
-      end.statisticsStart = form().DateTimePicker2.date();
-      end.status = form().StatusBar1.panel(1);
-      end.random = form().random.state();
-      form1->UndoTipsClick();
-      end.listAfterUndo = form().ListBox1.lines();
+      TestEnd end = testEnd(*form1, report());
       ends.push_back(std::move(end));
     }
     EXPECT_EQ(ends[0].totals.cycles, 409);
@@ -110,6 +123,33 @@ TEST_F(PerDrawCyclesTest, OneTwoAndFourThreadsLeaveWhatOneRunInOrderLeaves) {
       SCOPED_TRACE("threads run " + std::to_string(i));
       expectSameEnd(ends[0], ends[i]);
     }
+  }
+}
+
+// The single-calculation test scores the tips of its one calculation against every later draw,
+// each cycle against its own draw.
+TEST_F(CyclePartsTest, TheSingleCalculationTestLeavesTheSameOnOneTwoAndFourThreads) {
+  constexpr DayCount kFirst = kToday - 500;
+  create(generateHistory(kFirst, kFirst + 499, false, 23));
+  std::vector<TestEnd> ends;
+  for (const unsigned threads : {1u, 2u, 4u}) {
+    quickTips();
+    form().ListBox1.setLines({"01,02,03"});
+    form1->setBacktestThreads(threads);
+    pick(kFirst + 5);
+    platform.queueInput("4711");
+    form1->BitBtn9Click();
+    ASSERT_TRUE(form1->lastBacktest());
+    ends.push_back(testEnd(*form1, report()));
+  }
+  EXPECT_EQ(ends[0].totals.cycles, 494);
+  ASSERT_EQ(ends[0].totals.scoredCycles.size(), 1u);
+  EXPECT_EQ(ends[0].totals.scoredCycles[0].draws.size(), 494u);
+  EXPECT_GT(ends[0].rejections.candidates, 0);
+  EXPECT_EQ(ends[0].listAfterUndo, std::vector<std::string>{"01,02,03"});
+  for (std::size_t i = 1; i < ends.size(); ++i) {
+    SCOPED_TRACE("threads run " + std::to_string(i));
+    expectSameEnd(ends[0], ends[i]);
   }
 }
 
