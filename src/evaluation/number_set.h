@@ -11,14 +11,24 @@ class NumberSet {
  public:
   static constexpr int kHighest = 70;
 
+  // The set of words where bit n stands for number n, numbers 64 and up from bit 0 of `high`
+  // on (bit 0 of `low`, number 0, is no member).
+  static NumberSet ofNumberBits(std::uint64_t low, std::uint64_t high) {
+    NumberSet set;
+    set.low_ = (low >> 1) | (high << 63);
+    set.high_ = (high >> 1) & ((std::uint64_t{1} << (kHighest - 64)) - 1);
+    return set;
+  }
+
   void add(int number) {
     if (number < 1 || number > kHighest) return;
-    const int bit = number - 1;
-    if (bit < 64) {
-      low_ |= std::uint64_t{1} << bit;
-    } else {
-      high_ |= std::uint64_t{1} << (bit - 64);
-    }
+    // Without a branch on the half: drawn numbers fall in either half alike, and a guess
+    // wrong at every other number costs more than setting both halves.
+    const auto bit = static_cast<unsigned>(number - 1);
+    const std::uint64_t mask = std::uint64_t{1} << (bit & 63u);
+    const std::uint64_t inHigh = std::uint64_t{0} - std::uint64_t{bit >= 64};
+    low_ |= mask & ~inHigh;
+    high_ |= mask & inHigh;
   }
 
   bool contains(int number) const {

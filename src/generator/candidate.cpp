@@ -24,6 +24,7 @@ int scaledCrossSum(int sum, int size) {
 void drawCandidate(Candidate& candidate, int size, const CandidatePool& pool, Random& random) {
   candidate.tipp.fill(0);
   candidate.size = size;
+  candidate.drawnSet.reset();
   // Sixteen draws side by side where the processor can; the plain way below otherwise and when
   // sixteen draws do not fill the tip.
   std::uint32_t wideState = random.state();
@@ -54,6 +55,7 @@ void drawCandidate(Candidate& candidate, int size, const CandidatePool& pool, Ra
   candidate.crossSum = scaledCrossSum(sum, size);
   // Exactly `size` bits are set besides bit 0: one number a slot, the low word first.
   low &= ~std::uint64_t{1};
+  candidate.drawnSet = NumberSet::ofNumberBits(low, high);
   for (int slot = 1; slot <= size; ++slot) {
     const bool fromLow = low != 0;
     const std::uint64_t word = fromLow ? low : high;

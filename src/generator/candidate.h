@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,8 +21,12 @@ struct Candidate {
   std::span<const int> numbers() const {
     return std::span<const int>(tipp).subspan(1, static_cast<std::size_t>(size));
   }
+  // The numbers as a set, noted by the draw that filled tipp; none when tipp was set otherwise.
+  std::optional<NumberSet> drawnSet;
+
   // The numbers as a set: a number held twice is one member, one outside 1..70 none.
   NumberSet numberSet() const {
+    if (drawnSet) return *drawnSet;
     NumberSet set;
     for (const int number : numbers()) set.add(number);
     return set;

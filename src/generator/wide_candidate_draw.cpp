@@ -162,6 +162,7 @@ NUMORA_WIDE_TARGET static bool drawWithWideRegisters(Candidate& candidate, int s
   _mm512_mask_storeu_epi32(&candidate.tipp[1], static_cast<__mmask16>((1u << size) - 1),
                            _mm512_cvtepu8_epi32(_mm_or_si128(lowNumbers, behind)));
   candidate.crossSum = scaledCrossSum(_mm512_mask_reduce_add_epi32(taken, numbers), size);
+  candidate.drawnSet = NumberSet::ofNumberBits(low, high);
   state = kJumps.stepTimes[used] * state + kJumps.stepPlus[used];
   return true;
 }

@@ -119,6 +119,9 @@ TEST(CandidateTest, DrawsWhatThePlainWayDraws) {
       std::array<int, Candidate::kMaxSize + 1> expected{};
       std::copy(numbers.begin(), numbers.end(), expected.begin() + 1);
       ASSERT_EQ(candidate.tipp, expected);
+      NumberSet expectedSet;
+      for (const int n : numbers) expectedSet.add(n);
+      ASSERT_EQ(candidate.numberSet(), expectedSet);
       ASSERT_EQ(candidate.crossSum,
                 scaledCrossSum(std::accumulate(numbers.begin(), numbers.end(), 0), size));
       ASSERT_EQ(random.state(), plain.state());
