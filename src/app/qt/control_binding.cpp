@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -149,15 +150,20 @@ void showDatePicker(const DatePicker& picker, QWidget* widget) {
   }
 }
 
+// Qt's bar puts its numbers in for "%p", "%v" and "%m" and shows every other "%" as it is
+// ("%%" as two): an invisible word joiner keeps such a pair of the caption as text.
+QString progressBarFormat(QString caption) {
+  static const QRegularExpression placeholder(QStringLiteral("%(?=[pvm])"));
+  return caption.replace(placeholder, QStringLiteral("%\u2060"));
+}
+
 void showProgressBar(const ProgressBar& progress, QWidget* widget) {
   auto* bar = qobject_cast<QProgressBar*>(widget);
   if (!bar) return;
   // A maximum of 0 would make Qt's bar run as "busy" without an end.
   bar->setRange(0, std::max(progress.maximum(), 1));
   bar->setValue(progress.position());
-  // "%" is Qt's placeholder character in the format: a caption keeps it as text.
-  bar->setFormat(
-      windowText(progress.shownCaption()).replace(QLatin1Char('%'), QStringLiteral("%%")));
+  bar->setFormat(progressBarFormat(windowText(progress.shownCaption())));
 }
 
 void showPageControl(const PageControl& pages, QWidget* widget) {

@@ -32,9 +32,6 @@ namespace {
 constexpr const char* kPageNames[] = {"TabSheet1", "TabSheet6",    "TabSheet5",
                                       "TabSheet2", "TabSheetOdds", "TabSheet3"};
 constexpr int kPanelWidths[] = {150, 50};
-// The progress bar of long work takes this much of the hint line while it shows.
-constexpr int kProgressWidth = 260;
-constexpr int kProgressMinimumWidth = 80;
 
 QFont designFont() {
   QFont font(QStringLiteral("Arial"));
@@ -132,6 +129,7 @@ void MainWindowView::buildStatusBar() {
       panel->setMinimumWidth(kPanelWidths[i]);
     }
     bar->addPermanentWidget(panel, i == 0 ? 0 : 1);
+    statusPanels_.push_back(panel);
   }
   binding_.bind(form1_.form.StatusBar1, bar);
   // A running back-test's progress: the date reached and the cycles counted. It shares the
@@ -141,16 +139,22 @@ void MainWindowView::buildStatusBar() {
   replay->setFrameShape(QFrame::NoFrame);
   bar->addPermanentWidget(replay);
   binding_.bind(form1_.form.ReplayProgress, replay);
-  // Shown during long work, after the hint line, with what the work is doing as its text; it
-  // narrows with the window rather than push past its edge.
+  statusPanels_.push_back(replay);
+  // Shown during long work in place of the panels, with what the work is doing as its text.
   auto* progress = new QProgressBar(bar);
   progress->setObjectName(QStringLiteral("WorkProgress"));
-  progress->setMinimumWidth(kProgressMinimumWidth);
-  progress->setMaximumWidth(kProgressWidth);
   progress->setTextVisible(true);
   progress->hide();
-  bar->addPermanentWidget(progress);
+  bar->addPermanentWidget(progress, 1);
   binding_.bind(form1_.form.WorkProgress, progress);
+  workProgress_ = progress;
+}
+
+void MainWindowView::giveProgressTheStatusBar() {
+  const bool working = !workProgress_->isHidden();
+  for (QWidget* panel : statusPanels_) {
+    if (panel->isHidden() != working) panel->setVisible(!working);
+  }
 }
 
 void MainWindowView::hookHintLine() {
@@ -175,6 +179,7 @@ void MainWindowView::centreOnScreen() {
 
 void MainWindowView::refresh() {
   binding_.refresh(form1_.form.registry);
+  giveProgressTheStatusBar();
   stopShortcut_->setEnabled(form1_.longWork().running().has_value());
 }
 

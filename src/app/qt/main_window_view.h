@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/daruvizo.h"
 #include "app/qt/control_binding.h"
@@ -46,6 +47,9 @@ class MainWindowView : public QMainWindow {
   void buildStatusBar();
   void hookHintLine();
   void centreOnScreen();
+  // While long work runs its progress takes the whole status bar, so its text is never cut;
+  // the panels come back when it ends.
+  void giveProgressTheStatusBar();
 
   TForm1& form1_;
   ControlBinding binding_;
@@ -54,6 +58,8 @@ class MainWindowView : public QMainWindow {
   // Lives as long as the window: the widgets' connections call into it.
   std::unique_ptr<PageBuilder> builder_;
   QTabWidget* pages_ = nullptr;
+  QWidget* workProgress_ = nullptr;
+  std::vector<QWidget*> statusPanels_;
   // Esc, the stop of long work; live only while work runs, so fields keep their own Esc.
   QShortcut* stopShortcut_ = nullptr;
   bool activationScheduled_ = false;

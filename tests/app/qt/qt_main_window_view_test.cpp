@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -26,15 +27,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <algorithm>
 #include <memory>
 
 #include "app/qt/date_conversion.h"
 #include "app/qt/hint_panel.h"
+#include "app/qt/language_choice.h"
 #include "app/qt/statistics_chart_view.h"
 #include "draws/draw_caption.h"
 #include "draws/first_start_hint.h"
 #include "draws/lottery.h"
+#include "form/progress_display.h"
 
 namespace numora {
 namespace {
@@ -94,6 +98,9 @@ class MainWindowViewTest : public QObject {
   void tallerWindowScalesTheTabContents();
   void closeButtonSavesTheSettings();
   void windowGoesWithTheFocusInAField();
+  void progressTextKeepsItsPercentSigns_data();
+  void progressTextKeepsItsPercentSigns();
+  void progressTextIsNeverCut();
 };
 
 void MainWindowViewTest::windowHasDesignedFrame() {
@@ -799,6 +806,74 @@ void MainWindowViewTest::windowGoesWithTheFocusInAField() {
   QVERIFY(total->hasFocus());
   window.view.reset();
   QCOMPARE(form.ListBox2.lines(), std::vector<std::string>{"kept"});
+}
+
+// Qt's bar reads "%p", "%v" and "%m" as its own numbers and shows "%%" as two signs: the
+// progress text shows each of its percent signs once, as written.
+void MainWindowViewTest::progressTextKeepsItsPercentSigns_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("at the end") << QStringLiteral("Import from Text: 100%");
+  QTest::newRow("after a space") << QStringLiteral("Import : 100 %");
+  QTest::newRow("before Qt's letters") << QStringLiteral("50%p, %v and %m");
+}
+
+void MainWindowViewTest::progressTextKeepsItsPercentSigns() {
+  QFETCH(QString, caption);
+  Window window(dailyKenoDraws());
+  QVERIFY(window.show());
+  ProgressDisplay progress(window.form().WorkProgress, 100, PatternText(caption.toStdString()));
+  window.form().WorkProgress.setProgress(100, 100);
+  window.view->refresh();
+  const QString shown = window.widget<QProgressBar>("WorkProgress")->text();
+  QCOMPARE(QString(shown).remove(QChar(0x2060)), caption);
+}
+
+// The longest progress texts, in English and in French, fit their bar at the design size: the
+// bar takes the whole status bar while the work runs, and the panels come back after it.
+void MainWindowViewTest::progressTextIsNeverCut() {
+  const PatternText longest(
+      NUMORA_TRANSLATABLE("Numora",
+                          "Calculation: %1 of %2 tips found; candidate %3 of %4 for tip %5"),
+      {wholeNumber(119), wholeNumber(120), wholeNumber(9999999), wholeNumber(10000000),
+       wholeNumber(120)});
+  for (const bool french : {false, true}) {
+    QTranslator translator;
+    if (french) {
+      for (const QString& folder : translationFolders()) {
+        if (translator.load(QStringLiteral("numora_fr"), folder)) break;
+      }
+      QVERIFY(!translator.isEmpty());
+      QCoreApplication::installTranslator(&translator);
+    }
+    Window window(dailyKenoDraws());
+    QVERIFY(window.show());
+    QCOMPARE(window.view->width(), TForm1::kClientWidth);
+    auto* bar = window.widget<QProgressBar>("WorkProgress");
+    auto* hintLine = window.widget<QLabel>("StatusBar1Panel1");
+    {
+      ProgressDisplay progress(window.form().WorkProgress, 10, longest);
+      window.view->refresh();
+      QCoreApplication::processEvents();
+      QVERIFY(bar->isVisible());
+      const int needed = bar->fontMetrics().horizontalAdvance(bar->text());
+      QVERIFY2(needed + 8 <= bar->contentsRect().width(),
+               qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                              .arg(bar->text())
+                              .arg(needed)
+                              .arg(bar->contentsRect().width())));
+      QVERIFY(!hintLine->isVisible());
+      const QString folder = qEnvironmentVariable("NUMORA_SCREENSHOTS");
+      if (!folder.isEmpty()) {
+        const QString name =
+            french ? QStringLiteral("/ProgressFr.png") : QStringLiteral("/Progress.png");
+        QVERIFY(window.view->grab().save(folder + name));
+      }
+    }
+    window.view->refresh();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(hintLine->isVisible());
+    if (french) QCoreApplication::removeTranslator(&translator);
+  }
 }
 
 }  // namespace numora
