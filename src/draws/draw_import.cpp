@@ -14,39 +14,41 @@
 namespace numora {
 namespace {
 
-std::string assumedMiddayText(int count) {
+PatternText assumedMiddayText(int count) {
   if (count == 1) {
     return NUMORA_TRANSLATABLE("Numora",
                                "1 draw was stored as the midday draw of its date: the file holds "
                                "one line for that date and does not say which draw it is.");
   }
-  return fillPattern(NUMORA_TRANSLATABLE("Numora",
+  return PatternText(NUMORA_TRANSLATABLE("Numora",
                                          "%1 draws were stored as midday draws: the file holds "
                                          "one line for each of their dates and does not say which "
                                          "draw it is."),
-                     {std::to_string(count)});
+                     {wholeNumber(count)});
 }
 
 }  // namespace
 
-std::string importSummary(const DrawMerge& merge, const DrawTextImport& parsed) {
+PatternText importSummary(const DrawMerge& merge, const DrawTextImport& parsed) {
   std::vector<RejectedLine> rejected = parsed.rejected;
   rejected.insert(rejected.end(), merge.conflicts.begin(), merge.conflicts.end());
   std::stable_sort(rejected.begin(), rejected.end(),
                    [](const RejectedLine& a, const RejectedLine& b) { return a.line < b.line; });
   const std::size_t total = parsed.rejectedCount + merge.conflicts.size();
-  std::string text = fillPattern(
+  PatternText text(
       NUMORA_TRANSLATABLE("Numora", "%1 draws added, %2 already stored, %3 rejected"),
-      {std::to_string(merge.added), std::to_string(merge.alreadyStored), std::to_string(total)});
-  if (merge.assumedMidday > 0) text += "\n" + assumedMiddayText(merge.assumedMidday);
+      {wholeNumber(merge.added), wholeNumber(static_cast<long long>(merge.alreadyStored)),
+       wholeNumber(static_cast<long long>(total))});
+  const PatternText newLine("\n");
+  if (merge.assumedMidday > 0) text += newLine + assumedMiddayText(merge.assumedMidday);
   const std::size_t shown = std::min(rejected.size(), kRejectedLinesShown);
   for (std::size_t i = 0; i < shown; ++i) {
-    text += "\n" + fillPattern(NUMORA_TRANSLATABLE("Numora", "line %1: %2"),
-                               {std::to_string(rejected[i].line), rejected[i].reason});
+    text += newLine + PatternText(NUMORA_TRANSLATABLE("Numora", "line %1: %2"),
+                                  {std::to_string(rejected[i].line), rejected[i].reason});
   }
   if (total > shown) {
-    text += "\n" + fillPattern(NUMORA_TRANSLATABLE("Numora", "... and %1 more rejected lines"),
-                               {std::to_string(total - shown)});
+    text += newLine + PatternText(NUMORA_TRANSLATABLE("Numora", "... and %1 more rejected lines"),
+                                  {wholeNumber(static_cast<long long>(total - shown))});
   }
   return text;
 }
@@ -85,7 +87,7 @@ void importDrawsFromText(DrawContext context) {
        "txt", form.Home});
   if (!chosen) return;
 
-  std::string summary;
+  PatternText summary;
   {
     WaitCursor wait(platform);
     checkImportFile(*chosen);

@@ -21,7 +21,7 @@ constexpr std::size_t kRejectedLinesShown = 10;
 // "N draws added, M already stored, K rejected", the draws taken as midday draws because the
 // file does not say, then the first rejected lines with their reasons, in line order. Rejected
 // lines come from the text and from the merge (conflicts with stored draws).
-std::string importSummary(const DrawMerge& merge, const DrawTextImport& parsed);
+PatternText importSummary(const DrawMerge& merge, const DrawTextImport& parsed);
 
 // Throws DrawFileError with a message for the user when the file is missing, no regular file or
 // too large to be a draw history.

@@ -131,7 +131,7 @@ TEST(ImportSummary, CountsAndTheFirstRejectedLinesInLineOrder) {
     DrawTextImport parsed;
     parsed.rejected = std::move(fromText);
     parsed.rejectedCount = rejectedCount;
-    return importSummary(merge, parsed);
+    return importSummary(merge, parsed).written();
   };
   EXPECT_EQ(summary(3, 0, {}, 0, {}), "3 draws added, 0 already stored, 0 rejected");
   EXPECT_EQ(summary(0, 2, {{9, "b"}}, 1, {{4, "a"}}),

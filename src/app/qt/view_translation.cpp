@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace numora {
@@ -16,6 +17,14 @@ QString translate(const QString& source) {
 const QRegularExpression& numberPattern() {
   static const QRegularExpression pattern(QStringLiteral("\\d+(?:[.,:/]\\d+)*"));
   return pattern;
+}
+
+// A count the model grouped by thousands ("12,670") in the grouping of the user's locale; every
+// other number (a date, a time, a tip's numbers) as it is.
+QString localGrouping(const QString& number) {
+  static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(?:,\\d{3})+$"));
+  if (!grouped.match(number).hasMatch()) return number;
+  return QString(number).replace(QLatin1Char(','), QLocale().groupSeparator());
 }
 
 const QRegularExpression& placeholderPattern() {
@@ -48,20 +57,23 @@ QString viewText(const std::string& text) {
   if (exact != source) return exact;
 
   QString pattern;
+  QString regrouped;  // the source with its grouped counts in the locale's grouping
   QStringList numbers;
   qsizetype last = 0;
   auto matches = numberPattern().globalMatch(source);
   while (matches.hasNext()) {
     const auto match = matches.next();
-    numbers << match.captured();
-    pattern += source.mid(last, match.capturedStart() - last);
-    pattern += QLatin1Char('%') + QString::number(numbers.size());
+    numbers << localGrouping(match.captured());
+    const QString before = source.mid(last, match.capturedStart() - last);
+    pattern += before + QLatin1Char('%') + QString::number(numbers.size());
+    regrouped += before + numbers.back();
     last = match.capturedEnd();
   }
   if (numbers.isEmpty()) return source;
   pattern += source.mid(last);
+  regrouped += source.mid(last);
   const QString translatedPattern = translate(pattern);
-  return translatedPattern == pattern ? source : fillIn(translatedPattern, numbers);
+  return translatedPattern == pattern ? regrouped : fillIn(translatedPattern, numbers);
 }
 
 NumberFormat localeNumberFormat(const QLocale& locale) {

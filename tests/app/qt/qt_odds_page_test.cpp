@@ -19,6 +19,7 @@
 
 #include "app/qt/view_translation.h"
 #include "draws/draw_export.h"
+#include "draws/draw_import.h"
 
 namespace numora {
 
@@ -80,6 +81,21 @@ void OddsPageTest::numbersFollowTheUsersLocale() {
   // A message keeps its values too: a count is grouped, dates and file names stay as they are.
   QCOMPARE(viewText(exportSummary(1234, encodeDate(2023, 5, 2), encodeDate(2023, 5, 5), "x%1.txt")),
            "1" + space + "234 draws from 02.05.2023 to 05.05.2023 written to x%1.txt");
+  // So does an import's summary, line by line; a count the model grouped for numora-cli is
+  // grouped by the locale, a draw's date and a tip's numbers stay as they are.
+  DrawMerge merge;
+  merge.added = 1439;
+  merge.alreadyStored = 12000;
+  DrawTextImport parsed;
+  parsed.rejected = {{2071, "bad"}};
+  parsed.rejectedCount = 1;
+  QCOMPARE(viewText(importSummary(merge, parsed)), "1" + space + "439 draws added, 12" + space +
+                                                       "000 already stored, 1 rejected\nline " +
+                                                       "2071: bad");
+  QCOMPARE(viewText(std::string("Tip success test \u00b7 05.05.2023 \u00b7 2,534 cycles \u00b7 "
+                                "01,02,03 \u00b7 12:30")),
+           QString::fromUtf8("Tip success test \u00b7 05.05.2023 \u00b7 2") + space +
+               QString::fromUtf8("534 cycles \u00b7 01,02,03 \u00b7 12:30"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
 }
 
