@@ -100,7 +100,7 @@ void MainWindowView::buildPages() {
                                 [this](const std::function<void()>& action) { forward(action); });
   auto* openSweep = new QPushButton(tr("Sweep: which settings would have done best…"), pages[3]);
   openSweep->setObjectName(QStringLiteral("SweepOpenButton"));
-  layout_.place(openSweep, QRect(8, 462, 560, 24));
+  layout_.place(openSweep, QRect(8, 448, 560, 24));
   connect(openSweep, &QPushButton::clicked, sweep, [sweep] {
     sweep->show();
     sweep->raise();

@@ -45,11 +45,12 @@ void buildDatabasePage(QWidget* page, PageBuilder& build) {
   build.button(page, form.ImportButton, QRect(154, 150, 134, 26), build.handler("ImportClick"));
 
   // The back-tests from the picked date on: the tip success tests, then the recurrence tests.
-  build.label(page, form.TipTestsLabel, QRect(8, 234, 560, 18));
-  build.button(page, form.BitBtn9, QRect(8, 254, 560, 24), nullptr);
-  build.button(page, form.Erfolgstest, QRect(8, 280, 560, 24), nullptr);
-  build.label(page, form.RecurrenceTestsLabel, QRect(8, 308, 560, 18));
-  top = 328;
+  // Close under the searches, so the sweep's button below them stays above the status bar.
+  build.label(page, form.TipTestsLabel, QRect(8, 228, 560, 18));
+  build.button(page, form.BitBtn9, QRect(8, 246, 560, 24), nullptr);
+  build.button(page, form.Erfolgstest, QRect(8, 272, 560, 24), nullptr);
+  build.label(page, form.RecurrenceTestsLabel, QRect(8, 298, 560, 18));
+  top = 316;
   for (const Button* test :
        {&form.Button7, &form.Button8, &form.Button9, &form.Button10, &form.Button11}) {
     build.button(page, *test, QRect(8, top, 560, 24), nullptr);

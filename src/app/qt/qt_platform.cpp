@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -67,8 +68,14 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
   const QString filter = toQtFileFilter(request.filter);
   if (!filter.isEmpty()) dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-  if (!request.proposedName.empty())
-    dialog.selectFile(QString::fromStdString(request.proposedName));
+  // A proposed folder opens the dialog there with no file name filled in, instead of offering
+  // the folder's own name as the file to open.
+  const QString proposed = QString::fromStdString(request.proposedName);
+  if (!proposed.isEmpty() && QFileInfo(proposed).isDir()) {
+    dialog.setDirectory(proposed);
+  } else if (!proposed.isEmpty()) {
+    dialog.selectFile(proposed);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
 }

@@ -101,6 +101,7 @@ class MainWindowViewTest : public QObject {
   void progressTextKeepsItsPercentSigns_data();
   void progressTextKeepsItsPercentSigns();
   void progressTextIsNeverCut();
+  void everyControlLiesWithinItsPage();
 };
 
 void MainWindowViewTest::windowHasDesignedFrame() {
@@ -874,6 +875,36 @@ void MainWindowViewTest::progressTextIsNeverCut() {
     QVERIFY(hintLine->isVisible());
     if (french) QCoreApplication::removeTranslator(&translator);
   }
+}
+
+// At the design size every control of a tab page lies wholly on the page: none reaches under
+// the status bar or past the window's edge.
+void MainWindowViewTest::everyControlLiesWithinItsPage() {
+  Window window(dailyKenoDraws());
+  QVERIFY(window.show());
+  auto* tabs = window.widget<QTabWidget>("PageControl1");
+  QStringList outside;
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    QWidget* page = tabs->widget(i);
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisibleTo(page)) continue;
+      const QRect onPage(child->mapTo(page, QPoint(0, 0)), child->size());
+      if (!page->rect().contains(onPage)) {
+        outside << QStringLiteral("%1: %2 on a page of %3 x %4")
+                       .arg(child->objectName())
+                       .arg(QStringLiteral("%1,%2 %3x%4")
+                                .arg(onPage.x())
+                                .arg(onPage.y())
+                                .arg(onPage.width())
+                                .arg(onPage.height()))
+                       .arg(page->width())
+                       .arg(page->height());
+      }
+    }
+  }
+  QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 }
 
 }  // namespace numora

@@ -65,6 +65,7 @@ class QtPlatformTest : public QObject {
   void acceptedInputBoxReturnsTheAnswer();
   void fileDialogUsesFilterAndDefaultExtension();
   void cancelledFileDialogGivesNoPath();
+  void aProposedFolderOpensThereWithNoFileName();
   void numberChoiceDialogWithoutItsModelIsCancelled();
   void numberChoiceDialogReportsHowItClosed_data();
   void numberChoiceDialogReportsHowItClosed();
@@ -238,6 +239,24 @@ void QtPlatformTest::cancelledFileDialogGivesNoPath() {
   QtPlatform platform;
   answerNextDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
   QVERIFY(!platform.openFileDialog({"Werteliste|*.hlw", "hlw", ""}).has_value());
+}
+
+void QtPlatformTest::aProposedFolderOpensThereWithNoFileName() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QtPlatform platform;
+  QString directory;
+  QString fileName = QStringLiteral("not looked at");
+  answerNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+    directory = dialog->directory().absolutePath();
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      fileName = edit->text();
+    }
+    dialog->reject();
+  });
+  QVERIFY(!platform.openFileDialog({"Text|*.txt", "txt", folder.path().toStdString()}));
+  QCOMPARE(directory, QDir(folder.path()).absolutePath());
+  QCOMPARE(fileName, QString());
 }
 
 void QtPlatformTest::numberChoiceDialogWithoutItsModelIsCancelled() {
