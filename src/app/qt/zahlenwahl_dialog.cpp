@@ -32,6 +32,9 @@ constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 30;
 constexpr int kWidth = kButtonLeft + kButtonWidth + kMargin;
 constexpr int kHeight = kMargin + kRows * kCellHeight + kMargin;
+// The line under the draw entry's date field that says why typed text is no date.
+constexpr int kUnderDate = kMargin + 3 * (kButtonHeight + 6) + 26;
+constexpr int kDateHintHeight = 44;
 
 // The dialog's texts in the user's language.
 QString text(const std::string& value) {
@@ -115,7 +118,7 @@ void ZahlenwahlDialog::buildButtons() {
   date_->setCalendarPopup(true);
   date_->setGeometry(kButtonLeft, kMargin + 3 * (kButtonHeight + 6), kButtonWidth, 24);
   connect(date_, &QDateEdit::dateChanged, this, [this](QDate date) {
-    dateHint_->hide();
+    showDateHint(QString());
     forward([this, date] { model_.setEntryDate(toDayCount(date)); });
   });
   // Typed text that is no date changes nothing; the line under the field says why.
@@ -129,17 +132,17 @@ void ZahlenwahlDialog::buildButtons() {
   QPalette hintPalette = dateHint_->palette();
   hintPalette.setColor(QPalette::WindowText, Qt::red);
   dateHint_->setPalette(hintPalette);
-  dateHint_->setGeometry(kButtonLeft, kMargin + 3 * (kButtonHeight + 6) + 26, kButtonWidth, 44);
+  dateHint_->setGeometry(kButtonLeft, kUnderDate, kButtonWidth, kDateHintHeight);
   dateHint_->hide();
   connect(date_, &DateField::typedTextRefused, this, [this](const QString& text) {
-    dateHint_->setText(QString::fromStdString(typedTextRefusal(text.toStdString())));
-    dateHint_->show();
+    showDateHint(QString::fromStdString(typedTextRefusal(text.toStdString())));
   });
-  connect(date_, &DateField::typedDateTaken, dateHint_, &QWidget::hide);
+  connect(date_, &DateField::typedDateTaken, this, [this] { showDateHint(QString()); });
   // Draw entry for Daily Keno: is the entered draw the midday draw?
   midday_ = new QCheckBox(QCoreApplication::translate("NumberChoiceDialog", "Midday draw"), this);
   midday_->setObjectName(QStringLiteral("Midday"));
   midday_->setGeometry(kButtonLeft, kMargin + 5 * (kButtonHeight + 6), kButtonWidth, 24);
+  middayTop_ = midday_->y();
   connect(midday_, &QCheckBox::clicked, this,
           [this](bool checked) { forward([this, checked] { model_.setMiddayChosen(checked); }); });
 
@@ -151,6 +154,7 @@ void ZahlenwahlDialog::buildButtons() {
   bold.setBold(true);
   count_->setFont(bold);
   count_->setGeometry(kButtonLeft, kMargin + 4 * (kButtonHeight + 6), kButtonWidth, 22);
+  countTop_ = count_->y();
 
   const auto listButton = [this](const char* name, int column, const char* hint,
                                  QStyle::StandardPixmap icon) {
@@ -169,6 +173,16 @@ void ZahlenwahlDialog::buildButtons() {
           [this] { click([this] { model_.SpeedButton1Click(platform_); }); });
   connect(loadList_, &QToolButton::clicked, this,
           [this] { click([this] { model_.SpeedButton2Click(platform_); }); });
+}
+
+void ZahlenwahlDialog::showDateHint(const QString& text) {
+  dateHint_->setText(text);
+  dateHint_->setVisible(!text.isEmpty());
+  // The hint takes the room under the date field; the count and the midday box move down
+  // beside it into the room the value lists' buttons leave in draw entry.
+  const int shift = text.isEmpty() ? 0 : kUnderDate + kDateHintHeight + 4 - countTop_;
+  count_->move(kButtonLeft, countTop_ + shift);
+  midday_->move(kButtonLeft, middayTop_ + shift);
 }
 
 void ZahlenwahlDialog::forward(const std::function<void()>& action) {
@@ -234,7 +248,7 @@ void ZahlenwahlDialog::refresh() {
       widget->setVisible(state->visible);
     }
     date_->setVisible(model_.DateTimePicker1Visible);
-    if (!model_.DateTimePicker1Visible) dateHint_->hide();
+    if (!model_.DateTimePicker1Visible) showDateHint(QString());
     {
       const QSignalBlocker blockDate(date_);
       const QSignalBlocker blockMidday(midday_);

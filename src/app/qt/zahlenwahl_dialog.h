@@ -46,6 +46,8 @@ class ZahlenwahlDialog : public QDialog {
  private:
   void buildBoxes();
   void buildButtons();
+  // Shows why typed text is no date under the date field (none: hides it).
+  void showDateHint(const QString& text);
   // Runs a user action on the model; errors become message boxes. Then shows the model.
   void forward(const std::function<void()>& action);
   void closeWith(ModalResult result);
@@ -68,6 +70,8 @@ class ZahlenwahlDialog : public QDialog {
   DateField* date_ = nullptr;
   // Under the draw entry's date: why typed text was no date.
   QLabel* dateHint_ = nullptr;
+  int countTop_ = 0;
+  int middayTop_ = 0;
   QCheckBox* midday_ = nullptr;
   // "N of K numbers" while a tip is edited.
   QLabel* count_ = nullptr;

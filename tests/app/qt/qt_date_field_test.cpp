@@ -221,6 +221,14 @@ void DateFieldTest::theDrawEntryRefusesANonDate() {
   auto* hint = dialog.widget<QLabel>("DateHint");
   QVERIFY(hint && hint->isVisible());
   QCOMPARE(hint->text(), QStringLiteral("31.02.2023 is no date: type it as dd.mm.yyyy"));
+  // The hint covers nothing else of the dialog (the count of numbers, the midday box), and all
+  // of it stays inside.
+  QVERIFY(dialog.view->rect().contains(hint->geometry()));
+  for (QWidget* other : dialog.view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == hint || !other->isVisible()) continue;
+    QVERIFY2(!other->geometry().intersects(hint->geometry()), qPrintable(other->objectName()));
+    QVERIFY2(dialog.view->rect().contains(other->geometry()), qPrintable(other->objectName()));
+  }
   // A date typed next clears the hint.
   typeInto(field, QStringLiteral("08.05.2023"));
   QTest::keyClick(field, Qt::Key_Return);
