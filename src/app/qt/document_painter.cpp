@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -26,15 +27,6 @@ QPageSize pageSize(PaperSize paper) {
 
 QRectF scaled(const PageBox& box, double factor) {
   return QRectF(box.x * factor, box.y * factor, box.width * factor, box.height * factor);
-}
-
-QFont textFont(const PlacedText& text, double dotsPerInch) {
-  QFont font = text.fixedWidth ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
-  // Sizes in device pixels, so a device of any resolution shows the layout's point sizes.
-  font.setPixelSize(
-      std::max(1, static_cast<int>(std::lround(text.pointSize * dotsPerInch / 72.0))));
-  font.setBold(text.bold);
-  return font;
 }
 
 void paintGrid(QPainter& painter, const PlacedGrid& grid, double factor, double dotsPerInch) {
@@ -63,11 +55,30 @@ void paintGrid(QPainter& painter, const PlacedGrid& grid, double factor, double 
 
 }  // namespace
 
+QFont fittedTextFont(const PlacedText& text, double dotsPerInch, const QPaintDevice* device) {
+  QFont font = text.fixedWidth ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+  // Sizes in device pixels, so a device of any resolution shows the layout's point sizes.
+  int pixels = std::max(1, static_cast<int>(std::lround(text.pointSize * dotsPerInch / 72.0)));
+  font.setPixelSize(pixels);
+  font.setBold(text.bold);
+  // A line wider than its box (a tip's ten numbers in a font wider than the layout reckoned
+  // with) is set smaller until it fits, never cut at the box's edge.
+  const double room = text.box.width * dotsPerInch / 72.0;
+  for (int step = 0; step < 40 && pixels > 1; ++step) {
+    const double wide =
+        QFontMetricsF(font, device).horizontalAdvance(QString::fromStdString(text.text));
+    if (wide <= room) break;
+    pixels = std::max(1, std::min(pixels - 1, static_cast<int>(pixels * room / wide)));
+    font.setPixelSize(pixels);
+  }
+  return font;
+}
+
 void paintPage(QPainter& painter, const PrintPage& page, double dotsPerInch) {
   const double factor = dotsPerInch / 72.0;
   painter.setRenderHint(QPainter::Antialiasing);
   for (const PlacedText& text : page.texts) {
-    painter.setFont(textFont(text, dotsPerInch));
+    painter.setFont(fittedTextFont(text, dotsPerInch, painter.device()));
     painter.setPen(Qt::black);
     painter.drawText(scaled(text.box, factor), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(text.text));

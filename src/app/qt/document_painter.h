@@ -6,11 +6,17 @@
 
 #include "form/print_document.h"
 
+class QFont;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
 namespace numora {
+
+// The font a text is painted in on `device` at `dotsPerInch`: its point size, or smaller where the
+// line would not fit its box.
+QFont fittedTextFont(const PlacedText& text, double dotsPerInch, const QPaintDevice* device);
 
 // One page, with the painter's device at `dotsPerInch`.
 void paintPage(QPainter& painter, const PrintPage& page, double dotsPerInch);

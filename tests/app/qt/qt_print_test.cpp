@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "app/print_layout.h"
 #include "app/qt/chart_image.h"
@@ -153,6 +156,38 @@ class QtPrintTest : public QObject {
     QVERIFY(corner(70).lightness() < 60);
     QVERIFY(corner(2).lightness() > 200);
     QVERIFY(corner(69).lightness() > 200);
+  }
+
+  // A slip's line of numbers is set smaller where the font is wider than the layout reckoned
+  // with, never cut at the grid's edge; a line that fits keeps its size.
+  void aSlipsNumbersLineIsNeverCut() {
+    const PrintDocument document =
+        layoutTipSlips({"Keno Atlantic",
+                        "Friday 16.06.2023",
+                        1,
+                        {{48, 50, 54, 58, 59, 60, 66, 68, 69, 70}, {1, 2}}},
+                       PaperSize::A4);
+    const auto& texts = document.pages[0].texts;
+    const auto line = [&](const std::string& text) {
+      const auto found = std::find_if(texts.begin(), texts.end(),
+                                      [&](const PlacedText& t) { return t.text == text; });
+      return found == texts.end() ? PlacedText{} : *found;
+    };
+    const PlacedText ten = line("48 50 54 58 59 60 66 68 69 70");
+    const PlacedText two = line("1 2");
+    QVERIFY(!ten.text.empty() && !two.text.empty());
+    for (const double dotsPerInch : {96.0, 144.0, 300.0}) {
+      QImage device(10, 10, QImage::Format_RGB32);
+      device.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
+      device.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
+      const double room = ten.box.width * dotsPerInch / 72.0;
+      const QFont font = fittedTextFont(ten, dotsPerInch, &device);
+      QVERIFY2(
+          QFontMetricsF(font, &device).horizontalAdvance(QString::fromStdString(ten.text)) <= room,
+          qPrintable(QString::number(dotsPerInch)));
+      QCOMPARE(fittedTextFont(two, dotsPerInch, &device).pixelSize(),
+               static_cast<int>(std::lround(two.pointSize * dotsPerInch / 72.0)));
+    }
   }
 
   void screenshotsOfTheButtons() {
