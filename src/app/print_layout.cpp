@@ -164,7 +164,7 @@ int reportLineWidth(PaperSize paper) {
 }
 
 PrintDocument layoutTextReport(const std::string& title, const std::vector<std::string>& lines,
-                               PaperSize paper) {
+                               PaperSize paper, const std::vector<std::string>& info) {
   PrintDocument document = emptyDocument(title, paper);
   const PageBox page = paperPage(paper);
   const auto width = static_cast<std::size_t>(reportLineWidth(paper));
@@ -176,12 +176,14 @@ PrintDocument layoutTextReport(const std::string& title, const std::vector<std::
       wrapped.push_back(expanded.substr(at, width));
     }
   }
-  const auto perPage = static_cast<std::size_t>(std::max(1.0, bodyHeight(page, 0) / kReportLine));
-  const double top = kMargin + headingHeight(0);
+  const auto infoLines = static_cast<int>(info.size());
+  const auto perPage =
+      static_cast<std::size_t>(std::max(1.0, bodyHeight(page, infoLines) / kReportLine));
+  const double top = kMargin + headingHeight(infoLines);
   std::size_t next = 0;
   do {
     PrintPage sheet;
-    addHeading(sheet, page, title, {});
+    addHeading(sheet, page, title, info);
     for (std::size_t row = 0; row < perPage && next < wrapped.size(); ++row, ++next) {
       sheet.texts.push_back({{kMargin, top + row * kReportLine, contentWidth(page), kReportLine},
                              wrapped[next],

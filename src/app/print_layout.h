@@ -29,9 +29,9 @@ int tipsPerPage(PaperSize paper);
 PrintDocument layoutTipSlips(const TipPrintout& printout, PaperSize paper);
 
 // Lines of a fixed-width report: tabs expanded, over-long lines wrapped, cut into pages that
-// each repeat the title and carry a page footer.
+// each repeat the title (with the info lines under it) and carry a page footer.
 PrintDocument layoutTextReport(const std::string& title, const std::vector<std::string>& lines,
-                               PaperSize paper);
+                               PaperSize paper, const std::vector<std::string>& info = {});
 
 // The number of characters a fixed-width report line holds on the paper.
 int reportLineWidth(PaperSize paper);

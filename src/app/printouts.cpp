@@ -1,5 +1,7 @@
 #include "app/printouts.h"
 
+#include "backtest/backtest_report.h"
+
 #include "common/translatable.h"
 
 #include <algorithm>
@@ -123,8 +125,12 @@ void printBacktestReport(Form& form, Platform& platform, PrintTarget target) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  deliver(platform, target, "Analyse.pdf",
-          [&lines](PaperSize paper) { return layoutTextReport("Back-test report", lines, paper); });
+  // The test, lottery, dates and counts above the report, as the report window shows them.
+  std::vector<std::string> info;
+  if (const std::string heading = headingOfReportFile(form); !heading.empty()) info = {heading};
+  deliver(platform, target, "Analyse.pdf", [&lines, &info](PaperSize paper) {
+    return layoutTextReport("Back-test report", lines, paper, info);
+  });
 }
 
 void saveChart(Form& form, Platform& platform) {

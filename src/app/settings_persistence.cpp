@@ -93,6 +93,8 @@ int loadSettings(Form& form, Platform& platform, SettingsStore& store) {
   if (auto v = store.readString("ProxyHostEdit")) form.ProxyHostEdit.setText(*v);
   if (auto v = store.readString("ProxyPortEdit")) form.ProxyPortEdit.setText(*v);
   if (auto v = store.readString("ResultsSite")) form.ResultsSiteEdit.setText(*v);
+  if (auto v = store.readString("ReportHeading")) form.lastReportHeading = *v;
+  if (auto v = store.readInteger("ReportBytes")) form.lastReportBytes = *v;
   if (auto v = store.readBool("AnyCertificate")) form.AnyCertificateCheckBox.setChecked(*v);
   // The selected lottery's limits and first draw apply before the saved start date is restored.
   applyLotteryDates(form, lotteryIndex == kDailyKeno ? kDailyKeno : kKenoAtlantic);
@@ -134,6 +136,10 @@ void writeSettingValues(Form& form, DayCount today, SettingsStore& store) {
   store.writeString("ProxyHostEdit", form.ProxyHostEdit.text());
   store.writeString("ProxyPortEdit", form.ProxyPortEdit.text());
   store.writeString("ResultsSite", form.ResultsSiteEdit.text());
+  if (!form.lastReportHeading.empty()) {
+    store.writeString("ReportHeading", form.lastReportHeading);
+    store.writeInteger("ReportBytes", static_cast<int>(form.lastReportBytes));
+  }
   store.writeBool("AnyCertificate", form.AnyCertificateCheckBox.checked());
   store.writeDouble("DateTimePicker2", startDateTooLate(form, today)
                                            ? form.DateTimePicker2.minDate()

@@ -2,6 +2,7 @@
 
 #include "common/translatable.h"
 
+#include <filesystem>
 #include <numeric>
 
 #include "backtest/analysis_report.h"
@@ -57,12 +58,25 @@ std::string reportHeading(const BacktestTotals& totals, int lotteryIndex, DayCou
 void showBacktestReport(Form& form, const BacktestTotals& totals, int lotteryIndex, DayCount from,
                         DayCount to) {
   form.ReportTitle.setCaption(reportHeading(totals, lotteryIndex, from, to));
+  form.lastReportHeading = form.ReportTitle.caption();
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(form.Home + kAnalysisFileName, error);
+  form.lastReportBytes = error ? -1 : static_cast<long long>(bytes);
   std::string text;
   for (const std::string& line : splitLines(form.Memo1.text())) {
     text += (text.empty() ? "" : "\n") + line;
   }
   form.ReportMemo.setText(text);
   form.ReportWindow.setVisible(true);
+}
+
+std::string headingOfReportFile(const Form& form) {
+  if (form.lastReportHeading.empty()) return {};
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(form.Home + kAnalysisFileName, error);
+  // A report written since (by numora-cli, or by hand) is another one.
+  if (error || static_cast<long long>(bytes) != form.lastReportBytes) return {};
+  return form.lastReportHeading;
 }
 
 std::vector<std::string> reportLines(const Form& form) {

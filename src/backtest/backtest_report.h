@@ -26,6 +26,10 @@ std::string reportHeading(const BacktestTotals& totals, int lotteryIndex, DayCou
 void showBacktestReport(Form& form, const BacktestTotals& totals, int lotteryIndex, DayCount from,
                         DayCount to);
 
+// The heading of the report file in Home when it is the last one the window showed (empty
+// otherwise), also after a restart.
+std::string headingOfReportFile(const Form& form);
+
 // The heading and the report's lines; nothing before the first test.
 std::vector<std::string> reportLines(const Form& form);
 

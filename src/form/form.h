@@ -311,6 +311,10 @@ struct Form {
   int Land = 1;
   int TippTop = 39;
   int TippLeft = 47;
+  // The heading of the last back-test report written to Home, and the report's size then: a
+  // printout after a restart heads the same report with it.
+  std::string lastReportHeading;
+  long long lastReportBytes = -1;
 
   // Readable names for the settings core code reads most.
   int numbersPerTip() const { return UpDown18.position(); }

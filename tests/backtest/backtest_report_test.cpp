@@ -60,6 +60,38 @@ TEST_F(BacktestReportTest, TheTipTestsKeepTheTipsAndDrawsOfEveryCycle) {
   }
 }
 
+// The printed report is headed as its window is (the test, lottery, dates and counts), also
+// after a restart, as long as Analyse.txt is still the report the heading belongs to.
+TEST_F(BacktestReportTest, ThePrintedReportIsHeadedLikeItsWindowAlsoAfterARestart) {
+  create(generateHistory(kFirst, kLast, false, 3));
+  quickTips();
+  pick(kFirst + 2);
+  form1->Button7Click();
+  const std::string heading = form().ReportTitle.caption();
+  ASSERT_FALSE(heading.empty());
+  // The printed lines under the title, up to the report's first line.
+  const auto printedHead = [&] {
+    form1->PrintBacktestClick();
+    std::vector<std::string> head;
+    for (const PlacedText& text : platform.printed().back().pages.at(0).texts) {
+      if (text.text == "Current setting brought") break;
+      head.push_back(text.text);
+    }
+    return head;
+  };
+  const std::vector<std::string> headed{"Back-test report", heading};
+  EXPECT_EQ(printedHead(), headed);
+
+  form1->FormClose();
+  createWindow();
+  EXPECT_TRUE(form().ReportTitle.caption().empty());
+  EXPECT_EQ(printedHead(), headed);
+
+  // Another report in the file (written by hand, or by numora-cli) is printed without it.
+  home.writeBytes("Analyse.txt", report() + "one line more\r\n");
+  EXPECT_EQ(printedHead(), std::vector<std::string>{"Back-test report"});
+}
+
 TEST_F(BacktestReportTest, TheReportShowsInItsWindowAndThePickedDateGoesBack) {
   create(generateHistory(kFirst, kLast, false, 3));
   quickTips();
