@@ -1657,12 +1657,12 @@
         <translation>Loi du hasard : les trouvés d&apos;une grille de %1 numéros dans un tirage de 20 sur 70 (loi hypergéométrique); attendus = les grilles de chaque cycle, additionnées sur les cycles, x probabilité du nombre de trouvés.</translation>
     </message>
     <message>
-        <source>Simulated test: X2 = %1; %2 of %3 random history reached it, p = %4.</source>
-        <translation>Test simulé : X2 = %1; %2 historique aléatoire sur %3 l&apos;a atteint, p = %4.</translation>
+        <source>Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 random history reached it, adjusted p = %5.</source>
+        <translation>Test simulé : X2 = %1 (degrés de liberté : %2); %3 historique aléatoire sur %4 l&apos;a atteint, p ajusté = %5.</translation>
     </message>
     <message>
-        <source>Simulated test: X2 = %1; %2 of %3 random histories reached it, p = %4.</source>
-        <translation>Test simulé : X2 = %1; %2 historiques aléatoires sur %3 l&apos;ont atteint, p = %4.</translation>
+        <source>Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 random histories reached it, adjusted p = %5.</source>
+        <translation>Test simulé : X2 = %1 (degrés de liberté : %2); %3 historiques aléatoires sur %4 l&apos;ont atteint, p ajusté = %5.</translation>
     </message>
     <message>
         <source>Chi-squared goodness of fit: X2 = %1 with %2 degree of freedom, p = %3.</source>

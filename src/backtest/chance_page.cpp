@@ -125,16 +125,19 @@ ShownNumber grouped(std::int64_t count) {
 
 PatternText testLine(const ChanceComparison& comparison) {
   if (const auto& simulation = comparison.simulation) {
+    // The p-value of the random histories, adjusted for tips that share numbers where the
+    // chi-squared law with these degrees of freedom would count their hits as independent.
     return PatternText(
         simulation->histories == 1
             ? NUMORA_TRANSLATABLE("Numora",
-                                  "Simulated test: X2 = %1; %2 of %3 random history reached it, "
-                                  "p = %4.")
+                                  "Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 "
+                                  "random history reached it, adjusted p = %5.")
             : NUMORA_TRANSLATABLE("Numora",
-                                  "Simulated test: X2 = %1; %2 of %3 random histories reached "
-                                  "it, p = %4."),
-        {fixedNumber(comparison.chiSquared, 2), grouped(simulation->atLeastObserved),
-         grouped(simulation->histories), fixedNumber(comparison.pValue, 3)});
+                                  "Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 "
+                                  "random histories reached it, adjusted p = %5."),
+        {fixedNumber(comparison.chiSquared, 2), wholeNumber(comparison.degreesOfFreedom),
+         grouped(simulation->atLeastObserved), grouped(simulation->histories),
+         fixedNumber(comparison.pValue, 3)});
   }
   return PatternText(
       comparison.degreesOfFreedom == 1

@@ -193,7 +193,9 @@ TEST(ChancePage, SaysHowTheTestCountedAndWhatChanceWins) {
   const auto memoAt = [&](std::size_t k) { return lines[lines.size() - 5 + k]; };
   EXPECT_EQ(memoAt(0).rfind("Verdict on the hit counts: ", 0), 0u) << memoAt(0);
   EXPECT_EQ(memoAt(1).rfind("Simulated test: X2 = ", 0), 0u) << memoAt(1);
-  EXPECT_NE(memoAt(1).find(" of 10,000 random histories reached it, p = "), std::string::npos);
+  EXPECT_NE(memoAt(1).find(" (degrees of freedom: "), std::string::npos) << memoAt(1);
+  EXPECT_NE(memoAt(1).find(" of 10,000 random histories reached it, adjusted p = "),
+            std::string::npos);
   EXPECT_NE(memoAt(2).find("expected = the tips of each cycle, summed over the cycles, x chance"),
             std::string::npos);
 

@@ -434,6 +434,11 @@ void FrenchWindowTest::theChancePagesPlainLinesReadInFrench() {
                (memo[2].endsWith(QString::fromUtf8(" (p ≥ 0,05).")) ||
                 memo[2].endsWith(QString::fromUtf8(" (p < 0,05)."))),
            qPrintable(memo[2]));
+  // Then the details: X2, its degrees of freedom and the adjusted p.
+  const QRegularExpression details(
+      QString::fromUtf8("^Test simulé : X2 = \\d+,\\d\\d \\(degrés de liberté : \\d+\\); .* p "
+                        "ajusté = [01],\\d{3}\\.$"));
+  QVERIFY2(details.match(memo[3]).hasMatch(), qPrintable(memo[3]));
 }
 
 void FrenchWindowTest::progressAndExplanationReadInFrench() {
