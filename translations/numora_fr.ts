@@ -1597,12 +1597,52 @@
         <translation>un calcul par tirage</translation>
     </message>
     <message>
-        <source>Verdict: the difference is within chance (p &gt;= 0.05).</source>
-        <translation>Verdict : l&apos;écart reste dans les limites du hasard (p &gt;= 0,05).</translation>
+        <source>Hits: as chance gives (p = %1).</source>
+        <translation>Trouvés : comme le hasard en donne (p = %1).</translation>
     </message>
     <message>
-        <source>Verdict: the difference is larger than chance explains (p &lt; 0.05).</source>
-        <translation>Verdict : l&apos;écart dépasse ce que le hasard explique (p &lt; 0,05).</translation>
+        <source>Hits: more than chance gives (p = %1).</source>
+        <translation>Trouvés : plus que le hasard n&apos;en donne (p = %1).</translation>
+    </message>
+    <message>
+        <source>Hits: fewer than chance gives (p = %1).</source>
+        <translation>Trouvés : moins que le hasard n&apos;en donne (p = %1).</translation>
+    </message>
+    <message>
+        <source>Hits: as many as chance gives, but spread otherwise (p = %1).</source>
+        <translation>Trouvés : autant que le hasard en donne, mais autrement répartis (p = %1).</translation>
+    </message>
+    <message>
+        <source>Hits: more than chance gives (p &lt; %1).</source>
+        <translation>Trouvés : plus que le hasard n&apos;en donne (p &lt; %1).</translation>
+    </message>
+    <message>
+        <source>Hits: fewer than chance gives (p &lt; %1).</source>
+        <translation>Trouvés : moins que le hasard n&apos;en donne (p &lt; %1).</translation>
+    </message>
+    <message>
+        <source>Hits: as many as chance gives, but spread otherwise (p &lt; %1).</source>
+        <translation>Trouvés : autant que le hasard en donne, mais autrement répartis (p &lt; %1).</translation>
+    </message>
+    <message>
+        <source>Winnings: %1 per unit staked; chance gives %2 on average; 90 %% of random histories give %3 to %4: below that range.</source>
+        <translation>Gains : %1 par unité misée; le hasard donne %2 en moyenne; 90 %% des historiques aléatoires donnent de %3 à %4 : en dessous de cette plage.</translation>
+    </message>
+    <message>
+        <source>Winnings: %1 per unit staked; chance gives %2 on average; 90 %% of random histories give %3 to %4: within that range.</source>
+        <translation>Gains : %1 par unité misée; le hasard donne %2 en moyenne; 90 %% des historiques aléatoires donnent de %3 à %4 : dans cette plage.</translation>
+    </message>
+    <message>
+        <source>Winnings: %1 per unit staked; chance gives %2 on average; 90 %% of random histories give %3 to %4: above that range.</source>
+        <translation>Gains : %1 par unité misée; le hasard donne %2 en moyenne; 90 %% des historiques aléatoires donnent de %3 à %4 : au-dessus de cette plage.</translation>
+    </message>
+    <message>
+        <source>Verdict on the hit counts: the difference is within chance (p ≥ %1).</source>
+        <translation>Verdict sur les nombres de trouvés : l&apos;écart reste dans les limites du hasard (p ≥ %1).</translation>
+    </message>
+    <message>
+        <source>Verdict on the hit counts: the difference is larger than chance explains (p &lt; %1).</source>
+        <translation>Verdict sur les nombres de trouvés : l&apos;écart dépasse ce que le hasard explique (p &lt; %1).</translation>
     </message>
     <message>
         <source>Law of chance: the numbers two draws of 20 out of 70 share (hypergeometric law); expected = comparisons x chance of the hit count.</source>
@@ -1617,16 +1657,12 @@
         <translation>Loi du hasard : les trouvés d&apos;une grille de %1 numéros dans un tirage de 20 sur 70 (loi hypergéométrique); attendus = les grilles de chaque cycle, additionnées sur les cycles, x probabilité du nombre de trouvés.</translation>
     </message>
     <message>
-        <source>Winnings per unit stake: observed %1; chance gives %2 on average, 90 %% of the random histories between %3 and %4.</source>
-        <translation>Gains par mise unitaire : observés %1; le hasard donne %2 en moyenne, 90 %% des historiques aléatoires entre %3 et %4.</translation>
+        <source>Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 random history reached it, adjusted p = %5.</source>
+        <translation>Test simulé : X2 = %1 (degrés de liberté : %2); %3 historique aléatoire sur %4 l&apos;a atteint, p ajusté = %5.</translation>
     </message>
     <message>
-        <source>Simulated test: X2 = %1; %2 of %3 random history reached it, p = %4.</source>
-        <translation>Test simulé : X2 = %1; %2 historique aléatoire sur %3 l&apos;a atteint, p = %4.</translation>
-    </message>
-    <message>
-        <source>Simulated test: X2 = %1; %2 of %3 random histories reached it, p = %4.</source>
-        <translation>Test simulé : X2 = %1; %2 historiques aléatoires sur %3 l&apos;ont atteint, p = %4.</translation>
+        <source>Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 random histories reached it, adjusted p = %5.</source>
+        <translation>Test simulé : X2 = %1 (degrés de liberté : %2); %3 historiques aléatoires sur %4 l&apos;ont atteint, p ajusté = %5.</translation>
     </message>
     <message>
         <source>Chi-squared goodness of fit: X2 = %1 with %2 degree of freedom, p = %3.</source>

@@ -4,6 +4,7 @@
 
 #include "backtest/chance_simulation.h"
 #include "evaluation/hit_law.h"
+#include "evaluation/odds.h"
 #include "evaluation/prize_table.h"
 
 namespace numora {
@@ -72,6 +73,9 @@ void simulate(const BacktestTotals& totals, unsigned threads, std::stop_token st
   simulation.atLeastObserved = simulated.atLeastObserved;
   if (simulated.winnings) {
     simulation.observedWinnings = simulated.winnings->observed;
+    // What chance gives on average is the odds' exact figure, not the random histories' mean.
+    simulation.expectedWinnings =
+        oddsTable(totals.lotteryIndex, totals.numbersPerTip).expectedReturn.value();
     simulation.meanWinnings = simulated.winnings->mean;
     simulation.lowWinnings = simulated.winnings->low;
     simulation.highWinnings = simulated.winnings->high;
@@ -80,6 +84,28 @@ void simulate(const BacktestTotals& totals, unsigned threads, std::stop_token st
 }
 
 }  // namespace
+
+HitsVerdict hitsVerdict(const ChanceComparison& comparison) {
+  if (comparison.pValue >= kChanceLevel) return HitsVerdict::AsChance;
+  // All hits against those chance expects, in whole numbers: a comparison of a k-number tip with
+  // a draw of 20 out of 70 expects k x 20 / 70 hits.
+  std::int64_t hits = 0;
+  for (std::size_t k = 0; k < comparison.observed.size(); ++k) {
+    hits += static_cast<std::int64_t>(k) * comparison.observed[k];
+  }
+  const std::int64_t observed = hits * kNumbersInPool;
+  const std::int64_t expected = comparison.comparisons * comparison.numbersPerTip * kNumbersDrawn;
+  if (observed > expected) return HitsVerdict::More;
+  if (observed < expected) return HitsVerdict::Fewer;
+  return HitsVerdict::OtherwiseSpread;
+}
+
+WinningsPlace winningsPlace(const ChanceComparison::Simulation& simulation) {
+  const double observed = simulation.observedWinnings.value_or(0);
+  if (observed > simulation.highWinnings) return WinningsPlace::Above;
+  if (observed < simulation.lowWinnings) return WinningsPlace::Below;
+  return WinningsPlace::Within;
+}
 
 ChanceComparison compareWithChance(const BacktestTotals& totals, unsigned threads,
                                    std::stop_token stop) {

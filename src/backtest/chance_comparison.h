@@ -38,12 +38,28 @@ struct ChanceComparison {
     int histories = 0;
     std::int64_t atLeastObserved = 0;
     std::optional<double> observedWinnings;  // per unit stake; none without a prize table
-    double meanWinnings = 0;
-    double lowWinnings = 0;  // 90 % of the random histories won between low and high
+    // The exact expected return per unit stake, the "Odds" tab's (OddsTable::expectedReturn);
+    // set with the observed winnings.
+    double expectedWinnings = 0;
+    double meanWinnings = 0;  // of the random histories: rare top prizes pull it about
+    double lowWinnings = 0;   // 90 % of the random histories won between low and high
     double highWinnings = 0;
   };
   std::optional<Simulation> simulation;
 };
+
+// The level of the verdict: a difference is beyond chance when p is below it.
+constexpr double kChanceLevel = 0.05;
+
+// The verdict on the hit counts: as chance gives (p at or above the level), or beyond chance
+// with more or fewer hits than chance gives on average (the observed hits of all comparisons
+// against the expected), or otherwise spread when the totals are exactly as expected.
+enum class HitsVerdict { AsChance, More, Fewer, OtherwiseSpread };
+HitsVerdict hitsVerdict(const ChanceComparison& comparison);
+
+// Where the observed winnings lie against the random histories' 90 % range (bounds inside).
+enum class WinningsPlace { Below, Within, Above };
+WinningsPlace winningsPlace(const ChanceComparison::Simulation& simulation);
 
 // The smallest expected count a group of hit counts may have in the test.
 constexpr double kSmallestExpected = 5.0;

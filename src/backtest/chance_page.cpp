@@ -1,5 +1,8 @@
 #include "backtest/chance_page.h"
 
+#include <cmath>
+#include <string>
+
 #include "common/translatable.h"
 
 #include "backtest/backtest_report.h"
@@ -84,13 +87,16 @@ std::vector<std::vector<PatternText>> rows(const ChanceComparison& comparison) {
   return cells;
 }
 
-const char* verdictLine(const ChanceComparison& comparison) {
-  return comparison.pValue >= 0.05
-             ? NUMORA_TRANSLATABLE("Numora",
-                                   "Verdict: the difference is within chance (p >= 0.05).")
-             : NUMORA_TRANSLATABLE("Numora",
-                                   "Verdict: the difference is larger than chance explains (p < "
-                                   "0.05).");
+PatternText verdictLine(const ChanceComparison& comparison) {
+  return PatternText(
+      comparison.pValue >= kChanceLevel
+          ? NUMORA_TRANSLATABLE("Numora",
+                                "Verdict on the hit counts: the difference is within chance "
+                                "(p \u2265 %1).")
+          : NUMORA_TRANSLATABLE("Numora",
+                                "Verdict on the hit counts: the difference is larger than chance "
+                                "explains (p < %1)."),
+      {fixedNumber(kChanceLevel, 2)});
 }
 
 PatternText lawLine(const BacktestTotals& totals) {
@@ -113,32 +119,25 @@ PatternText lawLine(const BacktestTotals& totals) {
   return PatternText(pattern, {wholeNumber(totals.numbersPerTip)});
 }
 
-// The winnings of the tips against those of random histories, per unit stake.
-PatternText winningsLine(const ChanceComparison::Simulation& simulation) {
-  return PatternText(
-      NUMORA_TRANSLATABLE("Numora",
-                          "Winnings per unit stake: observed %1; chance gives %2 on average, "
-                          "90 %% of the random histories between %3 and %4."),
-      {fixedNumber(*simulation.observedWinnings, 3), fixedNumber(simulation.meanWinnings, 3),
-       fixedNumber(simulation.lowWinnings, 3), fixedNumber(simulation.highWinnings, 3)});
-}
-
 ShownNumber grouped(std::int64_t count) {
   return ShownNumber{static_cast<double>(count), 0, true};
 }
 
 PatternText testLine(const ChanceComparison& comparison) {
   if (const auto& simulation = comparison.simulation) {
+    // The p-value of the random histories, adjusted for tips that share numbers where the
+    // chi-squared law with these degrees of freedom would count their hits as independent.
     return PatternText(
         simulation->histories == 1
             ? NUMORA_TRANSLATABLE("Numora",
-                                  "Simulated test: X2 = %1; %2 of %3 random history reached it, "
-                                  "p = %4.")
+                                  "Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 "
+                                  "random history reached it, adjusted p = %5.")
             : NUMORA_TRANSLATABLE("Numora",
-                                  "Simulated test: X2 = %1; %2 of %3 random histories reached "
-                                  "it, p = %4."),
-        {fixedNumber(comparison.chiSquared, 2), grouped(simulation->atLeastObserved),
-         grouped(simulation->histories), fixedNumber(comparison.pValue, 3)});
+                                  "Simulated test: X2 = %1 (degrees of freedom: %2); %3 of %4 "
+                                  "random histories reached it, adjusted p = %5."),
+        {fixedNumber(comparison.chiSquared, 2), wholeNumber(comparison.degreesOfFreedom),
+         grouped(simulation->atLeastObserved), grouped(simulation->histories),
+         fixedNumber(comparison.pValue, 3)});
   }
   return PatternText(
       comparison.degreesOfFreedom == 1
@@ -178,11 +177,15 @@ std::vector<PatternText> memoLines(const BacktestTotals& totals,
         "Too few comparisons for the chi-squared goodness-of-fit test: it needs at least two "
         "groups of hit counts that chance expects 5 times or more."));
   } else {
-    // The verdict first: the memo shows its first lines without scrolling.
-    lines.emplace_back(verdictLine(comparison));
+    // The two plain lines first, the memo shows its first lines without scrolling: the hits
+    // and the winnings, each against chance; then the details of the test.
+    lines.push_back(chanceHitsLine(comparison));
+    if (simulation && simulation->observedWinnings) {
+      lines.push_back(chanceWinningsLine(*simulation));
+    }
+    lines.push_back(verdictLine(comparison));
     lines.push_back(testLine(comparison));
   }
-  if (simulation && simulation->observedWinnings) lines.push_back(winningsLine(*simulation));
   lines.push_back(lawLine(totals));
   lines.push_back(poolingLine(comparison));
   if (isRecurrence(totals.kind)) {
@@ -203,6 +206,70 @@ std::vector<PatternText> memoLines(const BacktestTotals& totals,
 }
 
 }  // namespace
+
+PatternText chanceHitsLine(const ChanceComparison& comparison) {
+  const double p = comparison.pValue;
+  // p to two decimals, more below 0.1, never rounded across the level; the least p a simulation
+  // gives is 1 / 10,001, so "p < 0.001" below that.
+  const bool tiny = p < 0.001;
+  int decimals = p >= 0.1 ? 2 : 3;
+  const auto rounded = [p](int places) {
+    const double scale = std::pow(10.0, places);
+    return std::round(p * scale) / scale;
+  };
+  while (!tiny && decimals < 8 && (p < kChanceLevel) != (rounded(decimals) < kChanceLevel)) {
+    ++decimals;
+  }
+  const ShownNumber shown = tiny ? fixedNumber(0.001, 3) : fixedNumber(p, decimals);
+  const char* pattern = nullptr;
+  switch (hitsVerdict(comparison)) {
+    case HitsVerdict::AsChance:
+      pattern = NUMORA_TRANSLATABLE("Numora", "Hits: as chance gives (p = %1).");
+      break;
+    case HitsVerdict::More:
+      pattern = tiny ? NUMORA_TRANSLATABLE("Numora", "Hits: more than chance gives (p < %1).")
+                     : NUMORA_TRANSLATABLE("Numora", "Hits: more than chance gives (p = %1).");
+      break;
+    case HitsVerdict::Fewer:
+      pattern = tiny ? NUMORA_TRANSLATABLE("Numora", "Hits: fewer than chance gives (p < %1).")
+                     : NUMORA_TRANSLATABLE("Numora", "Hits: fewer than chance gives (p = %1).");
+      break;
+    case HitsVerdict::OtherwiseSpread:
+      pattern = tiny ? NUMORA_TRANSLATABLE("Numora",
+                                           "Hits: as many as chance gives, but spread otherwise "
+                                           "(p < %1).")
+                     : NUMORA_TRANSLATABLE("Numora",
+                                           "Hits: as many as chance gives, but spread otherwise "
+                                           "(p = %1).");
+      break;
+  }
+  return PatternText(pattern, {shown});
+}
+
+PatternText chanceWinningsLine(const ChanceComparison::Simulation& simulation) {
+  const char* pattern = nullptr;
+  switch (winningsPlace(simulation)) {
+    case WinningsPlace::Below:
+      pattern = NUMORA_TRANSLATABLE("Numora",
+                                    "Winnings: %1 per unit staked; chance gives %2 on average; "
+                                    "90 %% of random histories give %3 to %4: below that range.");
+      break;
+    case WinningsPlace::Within:
+      pattern = NUMORA_TRANSLATABLE("Numora",
+                                    "Winnings: %1 per unit staked; chance gives %2 on average; "
+                                    "90 %% of random histories give %3 to %4: within that range.");
+      break;
+    case WinningsPlace::Above:
+      pattern = NUMORA_TRANSLATABLE("Numora",
+                                    "Winnings: %1 per unit staked; chance gives %2 on average; "
+                                    "90 %% of random histories give %3 to %4: above that range.");
+      break;
+  }
+  return PatternText(
+      pattern, {fixedNumber(simulation.observedWinnings.value_or(0), 3),
+                fixedNumber(simulation.expectedWinnings, 3), fixedNumber(simulation.lowWinnings, 3),
+                fixedNumber(simulation.highWinnings, 3)});
+}
 
 void showChanceComparison(Form& form, const std::optional<BacktestTotals>& last) {
   if (!last) {
@@ -230,9 +297,18 @@ void showChanceComparison(Form& form, const BacktestTotals& last,
 }
 
 std::vector<std::string> chanceLines(const Form& form) {
-  std::vector<std::string> lines{form.ChanceTitle.caption(), joinCells(form.ChanceGrid.columns())};
+  // The memo's plain lines on the hits and the winnings go first, as the memo shows them first.
+  std::vector<std::string> plain;
+  std::vector<std::string> details;
+  for (const auto& line : splitLines(form.ChanceMemo.text())) {
+    const bool isPlain = line.rfind("Hits: ", 0) == 0 || line.rfind("Winnings: ", 0) == 0;
+    (isPlain ? plain : details).push_back(line);
+  }
+  std::vector<std::string> lines = plain;
+  lines.push_back(form.ChanceTitle.caption());
+  lines.push_back(joinCells(form.ChanceGrid.columns()));
   for (const auto& row : form.ChanceGrid.rows()) lines.push_back(joinCells(row));
-  for (const auto& line : splitLines(form.ChanceMemo.text())) lines.push_back(line);
+  lines.insert(lines.end(), details.begin(), details.end());
   return lines;
 }
 

@@ -106,6 +106,9 @@ TEST(ChanceSimulation, SaysBeyondChanceNoMoreOftenThanItsLevelOnRandomHistories)
     std::mt19937_64 random(20);
     int simulatedBeyond = 0;
     int textbookBeyond = 0;
+    // The chance page's plain line on the hits: "more" or "fewer than chance gives".
+    int saidMore = 0;
+    int saidMoreOrFewer = 0;
     for (int h = 0; h < kHistories; ++h) {
       std::vector<ScoredCycle> cycles;
       std::int64_t record = 0;
@@ -134,9 +137,17 @@ TEST(ChanceSimulation, SaysBeyondChanceNoMoreOftenThanItsLevelOnRandomHistories)
       request.groups = textbook.groups;
       request.simulations = 400;
       request.seed = static_cast<std::uint64_t>(h) + 1;
-      simulatedBeyond += simulateChance(request).pValue < 0.05;
+      const double p = simulateChance(request).pValue;
+      simulatedBeyond += p < 0.05;
+      ChanceComparison simulated = textbook;
+      simulated.pValue = p;
+      const HitsVerdict verdict = hitsVerdict(simulated);
+      saidMore += verdict == HitsVerdict::More;
+      saidMoreOrFewer += verdict != HitsVerdict::AsChance;
     }
     EXPECT_LE(simulatedBeyond, allowed);
+    EXPECT_LE(saidMore, allowed);
+    EXPECT_LE(saidMoreOrFewer, allowed);
     // The fixture is one where the chi-squared law alone goes wrong: tips sharing numbers.
     EXPECT_GT(textbookBeyond, allowed);
   }

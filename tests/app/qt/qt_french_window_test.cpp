@@ -17,9 +17,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <random>
 
 #include "app/qt/language_choice.h"
 #include "app/qt/view_translation.h"
@@ -146,6 +150,7 @@ class FrenchWindowTest : public QObject {
   void dialogsShowTheirTextsInFrench();
   void progressAndExplanationReadInFrench();
   void theChancePageReadsInFrench();
+  void theChancePagesPlainLinesReadInFrench();
   void qtsOwnButtonsReadInFrench();
 };
 
@@ -386,6 +391,54 @@ void FrenchWindowTest::theChancePageReadsInFrench() {
   QVERIFY(window.widget<QPlainTextEdit>("ChanceMemo")
               ->toPlainText()
               .startsWith(QString::fromUtf8("Trop peu de comparaisons pour le test")));
+}
+
+// The chance page's two plain lines, on the hits and the winnings, read in French with their
+// numbers in the French way (a decimal comma), and so does the verdict's level.
+void FrenchWindowTest::theChancePagesPlainLinesReadInFrench() {
+  FrenchTranslation french;
+  QVERIFY(french.loaded());
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+  // Sixty evening draws of Daily Keno from a fixed seed, enough comparisons for a verdict.
+  std::mt19937 random(15);
+  std::vector<int> pool(70);
+  std::iota(pool.begin(), pool.end(), 1);
+  std::vector<DrawRecord> records;
+  for (int day = 0; day < 60; ++day) {
+    std::shuffle(pool.begin(), pool.end(), random);
+    records.push_back(test::makeDraw(encodeDate(2023, 3, 1) + day,
+                                     std::vector<int>(pool.begin(), pool.begin() + 20)));
+  }
+  Window window(records);
+  QVERIFY(window.show());
+  window.showPage("TabSheet2");
+  (void)window.form().DateTimePicker1.setDate(encodeDate(2023, 3, 1));
+  window.platform.queueInput("4711");
+  QTest::mouseClick(window.widget<QPushButton>("Erfolgstest"), Qt::LeftButton);
+  window.showPage("TabSheetOdds");
+  QCoreApplication::processEvents();
+  const QStringList memo =
+      window.widget<QPlainTextEdit>("ChanceMemo")->toPlainText().split(QLatin1Char('\n'));
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
+  QVERIFY2(memo.size() > 3, qPrintable(memo.join('\n')));
+  const QRegularExpression hits(QString::fromUtf8(
+      "^Trouvés : (comme le hasard en donne|plus que le hasard n'en donne|moins que le hasard "
+      "n'en donne) \\(p = [01],\\d+\\)\\.$"));
+  QVERIFY2(hits.match(memo[0]).hasMatch(), qPrintable(memo[0]));
+  const QRegularExpression winnings(QString::fromUtf8(
+      "^Gains : \\d+,\\d{3} par unité misée; le hasard donne 0,\\d{3} en moyenne; 90 % des "
+      "historiques aléatoires donnent de \\d+,\\d{3} à \\d+,\\d{3} : (en dessous de|dans|"
+      "au-dessus de) cette plage\\.$"));
+  QVERIFY2(winnings.match(memo[1]).hasMatch(), qPrintable(memo[1]));
+  QVERIFY2(memo[2].startsWith(QString::fromUtf8("Verdict sur les nombres de trouvés : ")) &&
+               (memo[2].endsWith(QString::fromUtf8(" (p ≥ 0,05).")) ||
+                memo[2].endsWith(QString::fromUtf8(" (p < 0,05)."))),
+           qPrintable(memo[2]));
+  // Then the details: X2, its degrees of freedom and the adjusted p.
+  const QRegularExpression details(
+      QString::fromUtf8("^Test simulé : X2 = \\d+,\\d\\d \\(degrés de liberté : \\d+\\); .* p "
+                        "ajusté = [01],\\d{3}\\.$"));
+  QVERIFY2(details.match(memo[3]).hasMatch(), qPrintable(memo[3]));
 }
 
 void FrenchWindowTest::progressAndExplanationReadInFrench() {

@@ -163,9 +163,13 @@ void OddsPageTest::aTipTestGivesAVerdict() {
               .startsWith(QStringLiteral("Tip success test (a calculation per draw) against")));
   QCOMPARE(window.widget<QTableWidget>("ChanceGrid")->rowCount(), 11);
   const QString memo = window.widget<QPlainTextEdit>("ChanceMemo")->toPlainText();
-  QVERIFY2(memo.contains(QStringLiteral(" random histories reached it, p = ")), qPrintable(memo));
-  QVERIFY2(memo.contains(QStringLiteral("Winnings per unit stake: observed ")), qPrintable(memo));
-  QVERIFY(memo.contains(QStringLiteral("Verdict: the difference is")));
+  QVERIFY2(memo.contains(QStringLiteral(" random histories reached it, adjusted p = ")),
+           qPrintable(memo));
+  // The two plain lines first: the hits, then the winnings, each against chance.
+  QVERIFY2(memo.startsWith(QStringLiteral("Hits: ")), qPrintable(memo));
+  QVERIFY2(memo.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("Winnings: ")),
+           qPrintable(memo));
+  QVERIFY(memo.contains(QStringLiteral("Verdict on the hit counts: the difference is")));
   const QString folder = qEnvironmentVariable("NUMORA_SCREENSHOTS");
   if (!folder.isEmpty()) QVERIFY(window.view->grab().save(folder + "/odds-chance.png"));
 }
