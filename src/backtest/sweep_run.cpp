@@ -218,13 +218,7 @@ SweepResult runSweep(const Form& form, const DrawFileReader& reader, Platform& p
   }
   adjustHolm(result.cells);
   result.luck = bestOfChance(result.cells);
-  // Best return first; equal returns keep the grid's order; the settings that found no tip
-  // last, in the grid's order.
-  std::stable_sort(result.cells.begin(), result.cells.end(),
-                   [](const SweepCell& a, const SweepCell& b) {
-                     if (a.foundNoTip != b.foundNoTip) return b.foundNoTip;
-                     return !a.foundNoTip && a.winnings > b.winnings;
-                   });
+  orderSweepCells(result.cells);
   for (SweepCell& cell : result.cells) cell.simulatedWinnings.clear();
   if (onProgress) onProgress(SweepProgress{settingsDone, result.settings, 0.0});
   return result;

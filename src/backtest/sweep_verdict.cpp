@@ -80,6 +80,13 @@ std::size_t settingsWithTips(const std::vector<SweepCell>& cells) {
       cells.begin(), cells.end(), [](const SweepCell& cell) { return !cell.foundNoTip; }));
 }
 
+void orderSweepCells(std::vector<SweepCell>& cells) {
+  std::stable_sort(cells.begin(), cells.end(), [](const SweepCell& a, const SweepCell& b) {
+    if (a.foundNoTip != b.foundNoTip) return b.foundNoTip;
+    return !a.foundNoTip && a.winnings > b.winnings;
+  });
+}
+
 std::string shortfallText(const SweepCell& cell) {
   std::string text;
   for (const std::string& line : cell.shortfall) {

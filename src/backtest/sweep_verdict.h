@@ -19,6 +19,10 @@ void scoreSweepCell(SweepCell& cell, int simulations);
 // How many of the settings found tips: the tests the verdict and Holm's adjustment count.
 std::size_t settingsWithTips(const std::vector<SweepCell>& cells);
 
+// The settings that found tips first, best return first (equal returns in the grid's order),
+// then those that found no tip, in the grid's order.
+void orderSweepCells(std::vector<SweepCell>& cells);
+
 // Why the setting's calculations found no tip: the explanation's lines as sentences of one line.
 std::string shortfallText(const SweepCell& cell);
 

@@ -173,6 +173,22 @@ TEST(SweepVerdict, HolmCountsOnlyTheSettingsThatFoundTips) {
   EXPECT_FALSE(bestOfChance(none));
 }
 
+TEST(SweepVerdict, SettingsWithoutTipsComeLastWhateverTheOthersReturned) {
+  // A setting that found tips and returned nothing still comes before one that found none.
+  std::vector<SweepCell> cells(4);
+  const char* labels[] = {"none A", "zero", "none B", "half"};
+  const double winnings[] = {0, 0, 0, 0.5};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i].label = labels[i];
+    cells[i].winnings = winnings[i];
+  }
+  cells[0].foundNoTip = cells[2].foundNoTip = true;
+  orderSweepCells(cells);
+  std::vector<std::string> order;
+  for (const SweepCell& cell : cells) order.push_back(cell.label);
+  EXPECT_EQ(order, (std::vector<std::string>{"half", "zero", "none A", "none B"}));
+}
+
 TEST(SweepVerdict, TheLuckFigureIsTheBestSettingOnEachRandomHistory) {
   std::vector<SweepCell> cells(2);
   cells[0].simulatedWinnings = {1, 5, 2, 0};
@@ -404,6 +420,17 @@ TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
                                              });
       EXPECT_NEAR(smallest->adjustedP,
                   std::min(1.0, static_cast<double>(tested) * smallest->pValue), 1e-12);
+    }
+    // The same cells with small p-values, where the count shows: the smallest is multiplied by
+    // the settings that found tips, not by all that finished.
+    std::vector<SweepCell> small = result.cells;
+    for (std::size_t i = 0; i < small.size(); ++i) small[i].pValue = 0.001 * (1.0 + i);
+    adjustHolm(small);
+    if (tested > 0) {
+      EXPECT_NEAR(small[0].adjustedP, 0.001 * static_cast<double>(tested), 1e-12);
+    }
+    for (std::size_t i = tested; i < small.size(); ++i) {
+      EXPECT_EQ(small[i].adjustedP, 1);
     }
 
     // print Sweep: the lines of the settings with tips keep their format; the others say why.
