@@ -737,6 +737,26 @@
         <translation>Balayage : %1 réglages sur %2</translation>
     </message>
     <message>
+        <source>%1 | a calculation per draw from %2 on | the history holds no draw after it</source>
+        <translation>%1 | un calcul par tirage à partir du %2 | l’historique ne contient aucun tirage après cette date</translation>
+    </message>
+    <message>
+        <source>%1 | one calculation on %2 | the history holds no draw after it</source>
+        <translation>%1 | un seul calcul au %2 | l’historique ne contient aucun tirage après cette date</translation>
+    </message>
+    <message>
+        <source>%1 | a calculation per draw from %2 on, each scored against the next draw | %3 draws up to %4</source>
+        <translation>%1 | un calcul par tirage à partir du %2, chacun comparé au tirage suivant | %3 tirages jusqu’au %4</translation>
+    </message>
+    <message>
+        <source>%1 | one calculation on %2, scored against every later draw | %3 draws up to %4</source>
+        <translation>%1 | un seul calcul au %2, comparé à chaque tirage suivant | %3 tirages jusqu’au %4</translation>
+    </message>
+    <message>
+        <source>The history holds no draw after %1, so the sweep has nothing to test. Choose an earlier date.</source>
+        <translation>L’historique ne contient aucun tirage après le %1 : le balayage n’a rien à tester. Choisissez une date antérieure.</translation>
+    </message>
+    <message>
         <source>%1 · %2 · %3 to %4 · %5 · %6</source>
         <translation>%1 · %2 · du %3 au %4 · %5 · %6</translation>
     </message>

@@ -157,6 +157,9 @@ class TForm1 {
   // side on every core; the stop keeps what finished; the selected setting into the options;
   // the result table as CSV.
   void SweepClick();
+  // The sweep window's line above the grid, from the lottery, the back-test and the chosen date
+  // as they are now and the history in the draw file.
+  void showSweepScope();
   void SweepStopButtonClick();
   void SweepApplyButtonClick();
   void SweepSaveButtonClick();

@@ -29,6 +29,27 @@ struct SweepWork {
   std::optional<SweepResult> result;
 };
 
+namespace {
+
+// The history of the draw file, or none when there is no file or it does not read.
+std::shared_ptr<const DrawHistory> loadedHistory(DrawFileReader& reader,
+                                                 const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return nullptr;
+  try {
+    return reader.load(path);
+  } catch (const DrawFileError&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void TForm1::showSweepScope() {
+  const auto history = loadedHistory(reader_, currentDrawFile(drawContext()));
+  form.SweepScope.setCaption(sweepScopeText(form, sweepSpan(form, history.get())));
+}
+
 void TForm1::SweepClick() {
   std::vector<SweepOption> options;
   try {
@@ -74,7 +95,13 @@ void TForm1::SweepClick() {
     platform_.showMessage(kNoDrawFileMessage);
     return;
   }
-  (void)reader_.load(path);
+  const SweepSpan span = sweepSpan(form, reader_.load(path).get());
+  form.SweepScope.setCaption(sweepScopeText(form, span));
+  // Without a draw after the chosen date every back-test would score nothing.
+  if (span.drawsAfter == 0) {
+    platform_.showMessage(noDrawsAfterMessage(span));
+    return;
+  }
   beginBackgroundTask(LongWork::Sweep);
   try {
     auto work = std::make_shared<SweepWork>(task_->stop.get_token());

@@ -1,11 +1,14 @@
 #include "app/sweep_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "backtest/sweep_verdict.h"
+#include "common/day_date.h"
 #include "common/translatable.h"
+#include "draws/lottery.h"
 
 namespace numora {
 namespace {
@@ -24,7 +27,19 @@ std::string fixed(double value, int decimals) {
   return text;
 }
 
+// A CSV field as it is, or quoted when it holds a comma, a quote or a line break.
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 std::string listLine(const SweepCell& cell) {
+  if (cell.foundNoTip) return cell.label + " | no tip found: " + shortfallText(cell);
   return cell.label + " | return " + fixed(cell.winnings, 4) + " (chance " +
          fixed(cell.expected, 4) + ") | p " + fixed(cell.pValue, 4) + ", adjusted " +
          fixed(cell.adjustedP, 4) + " | " + std::to_string(cell.comparisons) + " comparisons";
@@ -82,6 +97,49 @@ void showSweepResult(Form& form, const SweepResult& result) {
   form.SweepVerdictMemo.setText(verdict);
 }
 
+SweepSpan sweepSpan(const Form& form, const DrawHistory* history) {
+  SweepSpan span;
+  span.chosen = dateOnly(form.DateTimePicker1.date());
+  span.lastDraw = span.chosen;
+  if (!history) return span;
+  for (const DrawRecord& record : history->records) {
+    if (record.date <= span.chosen) continue;
+    ++span.drawsAfter;
+    span.lastDraw = std::max(span.lastDraw, record.date);
+  }
+  return span;
+}
+
+PatternText sweepScopeText(const Form& form, const SweepSpan& span) {
+  const bool perDraw = form.SweepTest.itemIndex() == 1;
+  const std::string lotteryName = lottery(form.lotteryIndex()).name;
+  if (span.drawsAfter == 0) {
+    return PatternText(
+        perDraw ? NUMORA_TRANSLATABLE(
+                      "Numora",
+                      "%1 | a calculation per draw from %2 on | the history holds no draw after it")
+                : NUMORA_TRANSLATABLE(
+                      "Numora", "%1 | one calculation on %2 | the history holds no draw after it"),
+        {lotteryName, formatDate(span.chosen)});
+  }
+  return PatternText(
+      perDraw ? NUMORA_TRANSLATABLE("Numora",
+                                    "%1 | a calculation per draw from %2 on, each scored against "
+                                    "the next draw | %3 draws up to %4")
+              : NUMORA_TRANSLATABLE("Numora",
+                                    "%1 | one calculation on %2, scored against every later draw "
+                                    "| %3 draws up to %4"),
+      {lotteryName, formatDate(span.chosen), wholeNumber(span.drawsAfter),
+       formatDate(span.lastDraw)});
+}
+
+PatternText noDrawsAfterMessage(const SweepSpan& span) {
+  return PatternText(NUMORA_TRANSLATABLE("Numora",
+                                         "The history holds no draw after %1, so the sweep has "
+                                         "nothing to test. Choose an earlier date."),
+                     {formatDate(span.chosen)});
+}
+
 std::string sweepProgressText(const SweepProgress& progress) {
   const std::vector<std::string> done{std::to_string(progress.settingsDone),
                                       std::to_string(progress.settings)};
@@ -98,19 +156,27 @@ std::string sweepCsv(const SweepResult& result) {
   for (const SweepCell& cell : result.cells)
     mostHits = std::max(mostHits, cell.totals.numbersPerTip);
   std::string csv;
+  // A last column says why a setting found no tip, when one did.
+  const bool notes = settingsWithTips(result.cells) < result.cells.size();
   for (const SweepOption& option : result.options) csv += option.control + ",";
   csv += "comparisons";
   for (int k = 0; k <= mostHits; ++k) csv += ",hits " + std::to_string(k);
-  csv += ",return,chance return,chance low,chance high,p,adjusted p\r\n";
+  csv += ",return,chance return,chance low,chance high,p,adjusted p";
+  csv += notes ? ",note\r\n" : "\r\n";
   for (const SweepCell& cell : result.cells) {
     for (const int value : cell.setting.values) csv += std::to_string(value) + ",";
     csv += std::to_string(cell.comparisons);
     for (int k = 0; k <= mostHits; ++k) {
       csv += "," + std::to_string(cell.totals.hits[static_cast<std::size_t>(k)]);
     }
+    if (cell.foundNoTip) {
+      // No return and no p-value: nothing was set against chance.
+      csv += ",,,,,,," + csvField("no tip found: " + shortfallText(cell)) + "\r\n";
+      continue;
+    }
     csv += "," + fixed(cell.winnings, 6) + "," + fixed(cell.expected, 6) + "," +
            fixed(cell.low, 6) + "," + fixed(cell.high, 6) + "," + fixed(cell.pValue, 6) + "," +
-           fixed(cell.adjustedP, 6) + "\r\n";
+           fixed(cell.adjustedP, 6) + (notes ? ",\r\n" : "\r\n");
   }
   return csv;
 }

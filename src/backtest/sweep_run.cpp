@@ -13,6 +13,8 @@
 #include "backtest/sweep_verdict.h"
 #include "backtest/tip_success_tests.h"
 #include "common/parallel_for.h"
+#include "generator/generator_options.h"
+#include "generator/shortfall_explanation.h"
 
 namespace numora {
 namespace {
@@ -29,7 +31,30 @@ struct RunSource {
 struct RunOutcome {
   std::optional<BacktestTotals> totals;
   std::string message;
+  std::vector<std::string> shortfall;  // why the run's calculations found no tip, if they found none
 };
+
+std::int64_t tipsScored(const BacktestTotals& totals) {
+  std::int64_t tips = 0;
+  for (const ScoredCycle& cycle : totals.scoredCycles) {
+    tips += static_cast<std::int64_t>(cycle.tips.size());
+  }
+  return tips;
+}
+
+// Why a run found no tip: the explanation a calculation started from the window gives (options
+// never met together, the filters that rejected most, the change to make); a calculation that
+// drew no candidate at all had a pool too small for one tip.
+std::vector<std::string> noTipReason(const Form& form, const CalculationState& state,
+                                     const QuietPlatform& platform) {
+  std::vector<std::string> lines = explainShortfall(
+      state.rejections, readGeneratorOptions(form), state.rejections.candidates == 0);
+  if (lines.empty() && !platform.messages.empty()) {
+    lines.push_back(platform.messages.front().written());
+  }
+  if (lines.empty()) lines.emplace_back("The calculation found no tip.");
+  return lines;
+}
 
 RunOutcome runOne(const RunSource& source, const SweepRequest& request, const SweepSetting& setting,
                   int repetition, const std::atomic<bool>& stop) {
@@ -48,6 +73,9 @@ RunOutcome runOne(const RunSource& source, const SweepRequest& request, const Sw
   RunOutcome outcome;
   outcome.totals = tipTestTotals(context, request.test, lucky);
   if (!platform.messages.empty()) outcome.message = platform.messages.front().written();
+  if (outcome.totals && tipsScored(*outcome.totals) == 0) {
+    outcome.shortfall = noTipReason(form, state, platform);
+  }
   return outcome;
 }
 
@@ -94,6 +122,7 @@ SweepResult runSweep(const Form& form, const DrawFileReader& reader, Platform& p
   // Per setting: each repetition's totals until the setting is whole, and its cell once scored.
   struct SettingState {
     std::vector<std::optional<BacktestTotals>> repetitions;
+    std::vector<std::string> firstShortfall;  // of the first repetition
     int finished = 0;
     bool failed = false;
     std::optional<SweepCell> cell;
@@ -122,6 +151,7 @@ SweepResult runSweep(const Form& form, const DrawFileReader& reader, Platform& p
         return;
       }
       state.repetitions[static_cast<std::size_t>(repetition)] = std::move(outcome.totals);
+      if (repetition == 0) state.firstShortfall = std::move(outcome.shortfall);
       if (++state.finished < repeats || state.failed) return;
       // Pooled in the order of the lucky numbers, whichever repetition finished first.
       cell.emplace();
@@ -131,6 +161,11 @@ SweepResult runSweep(const Form& form, const DrawFileReader& reader, Platform& p
       state.repetitions.clear();
       cell->setting = settings[s];
       cell->label = sweepSettingLabel(request.options, settings[s]);
+      // Every repetition found none when the pooled tips are none.
+      if (tipsScored(cell->totals) == 0) {
+        cell->foundNoTip = true;
+        cell->shortfall = std::move(state.firstShortfall);
+      }
     }
     scoreSweepCell(*cell, request.simulations);
     {
@@ -183,9 +218,7 @@ SweepResult runSweep(const Form& form, const DrawFileReader& reader, Platform& p
   }
   adjustHolm(result.cells);
   result.luck = bestOfChance(result.cells);
-  // Best return first; equal returns keep the grid's order.
-  std::stable_sort(result.cells.begin(), result.cells.end(),
-                   [](const SweepCell& a, const SweepCell& b) { return a.winnings > b.winnings; });
+  orderSweepCells(result.cells);
   for (SweepCell& cell : result.cells) cell.simulatedWinnings.clear();
   if (onProgress) onProgress(SweepProgress{settingsDone, result.settings, 0.0});
   return result;

@@ -41,7 +41,13 @@ struct SweepCell {
   double low = 0;       // 90 % of the random histories returned between low and high
   double high = 0;
   double pValue = 1;     // against chance, by simulation
-  double adjustedP = 1;  // Holm, across the settings that finished
+  double adjustedP = 1;  // Holm, across the settings that finished and found tips
+  // No calculation of the setting found a tip, in any repetition: there is nothing to set
+  // against chance, so the setting is listed apart, with why its calculations found none (the
+  // shortfall explanation of its first repetition), and left out of the chart, the Holm
+  // adjustment and the luck figure.
+  bool foundNoTip = false;
+  std::vector<std::string> shortfall;
   // Per random history; the same histories for every setting, so the best of the settings on
   // each history is what luck alone gives the best setting.
   std::vector<double> simulatedWinnings;
@@ -64,7 +70,9 @@ struct SweepResult {
   BacktestKind test = BacktestKind::SingleCalculation;
   int settings = 0;  // of the grid
   bool stopped = false;
-  std::vector<SweepCell> cells;  // the finished settings, best return first
+  // The finished settings: those that found tips, best return first, then those that found no
+  // tip, in the grid's order.
+  std::vector<SweepCell> cells;
   std::optional<LuckFigure> luck;
   std::string failure;  // the message of a run that could not start (no draw file)
 };

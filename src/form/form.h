@@ -236,6 +236,8 @@ struct Form {
   Button SweepSaveButton{&registry, "SweepSaveButton"};       // "Save as CSV"
   ListBox SweepList{&registry, "SweepList"};  // a line per finished setting, best return first
   Memo SweepVerdictMemo{&registry, "SweepVerdictMemo"};  // the verdict and the luck figure
+  // Above the grid: the lottery, the back-test and the draws after the chosen date it runs over.
+  Label SweepScope{&registry, "SweepScope"};
 
   // ---- "Odds" tab: what one tip wins by chance ----
   Label OddsTitle{&registry, "OddsTitle"};  // the lottery and what the table shows

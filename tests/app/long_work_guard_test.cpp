@@ -114,6 +114,8 @@ class LongWorkWindow {
     }
     if (work_ == Work::Search) platform.queueInput("0");
     if (work_ == Work::Sweep) {
+      // A sweep runs only over draws after the chosen date.
+      (void)form1->form.DateTimePicker1.setDate(kFirst + 9);
       setSweepRow(form1->form, "UpDown18", "3,4");
       form1->form.SweepThreads.setPosition(1);
       platform.queueInput("7");

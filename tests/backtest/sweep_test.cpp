@@ -9,6 +9,7 @@
 #include "backtest/sweep_grid.h"
 #include "backtest/sweep_run.h"
 #include "backtest/sweep_verdict.h"
+#include "app/sweep_page.h"
 #include "support/backtest_fixture.h"
 
 namespace numora::test {
@@ -147,6 +148,45 @@ TEST(SweepVerdict, HolmMultipliesBySettingsLeftAndNeverFalls) {
   cells[0].pValue = 0.001;
   adjustHolm(cells);
   EXPECT_TRUE(anyBeyondChance(cells));
+}
+
+TEST(SweepVerdict, HolmCountsOnlyTheSettingsThatFoundTips) {
+  // Two settings that found no tip (their p of 1 would otherwise count as two more tests).
+  std::vector<SweepCell> cells(5);
+  const std::vector<double> p{0.02, 1, 0.01, 1, 0.04};
+  for (std::size_t i = 0; i < p.size(); ++i) cells[i].pValue = p[i];
+  cells[1].foundNoTip = cells[3].foundNoTip = true;
+  adjustHolm(cells);
+  // Three tests: 0.01 x 3, 0.02 x 2, 0.04 x 1 (raised to the one before it).
+  EXPECT_NEAR(cells[2].adjustedP, 0.03, 1e-12);
+  EXPECT_NEAR(cells[0].adjustedP, 0.04, 1e-12);
+  EXPECT_NEAR(cells[4].adjustedP, 0.04, 1e-12);
+  EXPECT_EQ(cells[1].adjustedP, 1);
+  EXPECT_EQ(cells[3].adjustedP, 1);
+  EXPECT_EQ(settingsWithTips(cells), 3u);
+  EXPECT_TRUE(anyBeyondChance(cells));
+  // A setting without tips is never beyond chance, whatever its numbers say.
+  std::vector<SweepCell> none(1);
+  none[0].foundNoTip = true;
+  none[0].adjustedP = 0;
+  EXPECT_FALSE(anyBeyondChance(none));
+  EXPECT_FALSE(bestOfChance(none));
+}
+
+TEST(SweepVerdict, SettingsWithoutTipsComeLastWhateverTheOthersReturned) {
+  // A setting that found tips and returned nothing still comes before one that found none.
+  std::vector<SweepCell> cells(4);
+  const char* labels[] = {"none A", "zero", "none B", "half"};
+  const double winnings[] = {0, 0, 0, 0.5};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i].label = labels[i];
+    cells[i].winnings = winnings[i];
+  }
+  cells[0].foundNoTip = cells[2].foundNoTip = true;
+  orderSweepCells(cells);
+  std::vector<std::string> order;
+  for (const SweepCell& cell : cells) order.push_back(cell.label);
+  EXPECT_EQ(order, (std::vector<std::string>{"half", "zero", "none A", "none B"}));
 }
 
 TEST(SweepVerdict, TheLuckFigureIsTheBestSettingOnEachRandomHistory) {
@@ -296,6 +336,190 @@ TEST_F(SweepTest, WithoutADrawFileTheSweepSaysSoAndFinishesNothing) {
   EXPECT_EQ(sweepVerdict(result), "No setting finished, so there is nothing to judge.");
 }
 
+// Settings that find no tip: "at least 5 even numbers" cannot be met by a tip of 3 or 4 numbers,
+// so their calculations find none. Each case checks what the list, print Sweep and the CSV show
+// of them, that Holm's adjustment and the verdict count only the settings that found tips, and
+// the line about the best setting.
+struct NoTipCase {
+  const char* name;
+  std::vector<SweepOption> options;
+  std::vector<std::string> noTipLabels;  // in the grid's order, after the settings with tips
+  std::string verdictEnd;                // how the verdict ends
+  bool bestLine;                         // a "Best:" line; else the line that says none found
+};
+
+// What the explanation says of "at least 5 even numbers in a tip of N numbers".
+std::string fiveEvenIn(int size) {
+  return "Never met together: at least 5 even numbers in a " + std::to_string(size) +
+         "-number tip (Options \u203a mathematically). 10,000 of 10,000 candidates: even "
+         "numbers (Options \u203a mathematically). To let most candidates through: lower the "
+         "even minimum from 5 to " +
+         std::to_string(size) + " (Options \u203a mathematically).";
+}
+
+TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
+  const NoTipCase cases[] = {
+      {"two of six found none",
+       {{"UpDown18", {3, 4, 5}}, {"UpDown16", {0, 5}}},
+       {"UpDown18=3 UpDown16=5", "UpDown18=4 UpDown16=5"},
+       " 2 settings found no tip and were left out.",
+       true},
+      {"one of four found none",
+       {{"UpDown18", {4, 5}}, {"UpDown16", {0, 5}}},
+       {"UpDown18=4 UpDown16=5"},
+       " 1 setting found no tip and was left out.",
+       true},
+      {"none found any",
+       {{"UpDown18", {3, 4}}, {"UpDown16", {5}}},
+       {"UpDown18=3 UpDown16=5", "UpDown18=4 UpDown16=5"},
+       "None of the 2 settings found a tip, so there is nothing to judge.",
+       false},
+      {"all found tips",
+       {{"UpDown18", {3, 4}}, {"UpDown16", {0, 1}}},
+       {},
+       "",
+       true},
+  };
+  for (const NoTipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    prepare();
+    // Even numbers required, as many as the setting's UpDown16 says.
+    form().CheckBox25.setChecked(true);
+    SweepRequest r = request(BacktestKind::SingleCalculation, 2);
+    r.options = c.options;
+    const SweepResult result = sweep(r);
+    ASSERT_EQ(result.cells.size(), static_cast<std::size_t>(sweepSettingCount(c.options)));
+    const std::size_t tested = result.cells.size() - c.noTipLabels.size();
+    EXPECT_EQ(settingsWithTips(result.cells), tested);
+
+    // The settings that found tips first, best return first; then those that found none.
+    std::vector<double> p;
+    for (std::size_t i = 0; i < result.cells.size(); ++i) {
+      const SweepCell& cell = result.cells[i];
+      SCOPED_TRACE(cell.label);
+      if (i < tested) {
+        EXPECT_FALSE(cell.foundNoTip);
+        EXPECT_GT(cell.comparisons, 0);
+        if (i > 0) {
+          EXPECT_LE(cell.winnings, result.cells[i - 1].winnings);
+        }
+        p.push_back(cell.pValue);
+        continue;
+      }
+      EXPECT_TRUE(cell.foundNoTip);
+      EXPECT_EQ(cell.label, c.noTipLabels[i - tested]);
+      EXPECT_EQ(cell.comparisons, 0);
+      EXPECT_EQ(cell.adjustedP, 1);
+    }
+    // Holm over the settings that found tips alone: the smallest p times their count.
+    if (tested > 0) {
+      const auto smallest = std::min_element(result.cells.begin(),
+                                             result.cells.begin() + static_cast<long>(tested),
+                                             [](const SweepCell& a, const SweepCell& b) {
+                                               return a.pValue < b.pValue;
+                                             });
+      EXPECT_NEAR(smallest->adjustedP,
+                  std::min(1.0, static_cast<double>(tested) * smallest->pValue), 1e-12);
+    }
+    // The same cells with small p-values, where the count shows: the smallest is multiplied by
+    // the settings that found tips, not by all that finished.
+    std::vector<SweepCell> small = result.cells;
+    for (std::size_t i = 0; i < small.size(); ++i) small[i].pValue = 0.001 * (1.0 + i);
+    adjustHolm(small);
+    if (tested > 0) {
+      EXPECT_NEAR(small[0].adjustedP, 0.001 * static_cast<double>(tested), 1e-12);
+    }
+    for (std::size_t i = tested; i < small.size(); ++i) {
+      EXPECT_EQ(small[i].adjustedP, 1);
+    }
+
+    // print Sweep: the lines of the settings with tips keep their format; the others say why.
+    const std::vector<std::string> lines = sweepLines(result);
+    ASSERT_EQ(lines.size(), result.cells.size() + 3);
+    for (std::size_t i = 0; i < result.cells.size(); ++i) {
+      const SweepCell& cell = result.cells[i];
+      if (i < tested) {
+        EXPECT_TRUE(lines[i].starts_with("Sweep: " + cell.label + "; comparisons " +
+                                         std::to_string(cell.comparisons) + "; hits 0:"))
+            << lines[i];
+        continue;
+      }
+      const int size = cell.setting.values[0];
+      EXPECT_EQ(lines[i], "Sweep: " + cell.label + "; no tip found: " + fiveEvenIn(size));
+    }
+    const std::string all = std::to_string(result.cells.size());
+    EXPECT_EQ(lines[result.cells.size()], "Settings finished: " + all + " of " + all);
+    const std::string& verdict = lines[result.cells.size() + 1];
+    EXPECT_TRUE(verdict.starts_with("Verdict: ")) << verdict;
+    if (tested > 0) {
+      EXPECT_NE(verdict.find("allowing for the " + std::to_string(tested) +
+                             (tested == 1 ? " setting tried" : " settings tried")),
+                std::string::npos)
+          << verdict;
+      if (c.verdictEnd.empty()) {
+        EXPECT_EQ(verdict.find("left out"), std::string::npos) << verdict;
+      }
+    }
+    EXPECT_TRUE(verdict.ends_with(c.verdictEnd)) << verdict;
+    const std::string& best = lines.back();
+    if (c.bestLine) {
+      EXPECT_TRUE(best.starts_with("Best: " + result.cells.front().label + " returned "))
+          << best;
+      EXPECT_NE(best.find("the best of " + std::to_string(tested) + " settings of pure chance"),
+                std::string::npos)
+          << best;
+      EXPECT_TRUE(result.luck);
+    } else {
+      EXPECT_EQ(best, "No setting found a tip, so there is no best setting.");
+      EXPECT_FALSE(result.luck);
+    }
+
+    // The window's list: the same settings, the same reason.
+    showSweepResult(form(), result);
+    const auto& listed = form().SweepList.lines();
+    ASSERT_EQ(listed.size(), result.cells.size());
+    for (std::size_t i = 0; i < result.cells.size(); ++i) {
+      const SweepCell& cell = result.cells[i];
+      if (i < tested) {
+        EXPECT_TRUE(listed[i].starts_with(cell.label + " | return ")) << listed[i];
+        EXPECT_TRUE(listed[i].ends_with(" | " + std::to_string(cell.comparisons) +
+                                        " comparisons"))
+            << listed[i];
+      } else {
+        EXPECT_EQ(listed[i],
+                  cell.label + " | no tip found: " + fiveEvenIn(cell.setting.values[0]));
+      }
+    }
+    EXPECT_NE(form().SweepVerdictMemo.text().find(verdict), std::string::npos);
+
+    // The CSV: a note column only when a setting found no tip; its row has no figures.
+    const std::vector<std::string> csv = splitLines(sweepCsv(result));
+    ASSERT_EQ(csv.size(), result.cells.size() + 1);
+    const std::string header =
+        "UpDown18,UpDown16,comparisons,hits 0,hits 1,hits 2,hits 3" +
+        std::string(c.options[0].values.back() >= 4 ? ",hits 4" : "") +
+        std::string(c.options[0].values.back() >= 5 ? ",hits 5" : "") +
+        ",return,chance return,chance low,chance high,p,adjusted p";
+    EXPECT_EQ(csv[0], header + (tested < result.cells.size() ? ",note" : ""));
+    const int mostHits = c.options[0].values.back();
+    for (std::size_t i = 0; i < result.cells.size(); ++i) {
+      const SweepCell& cell = result.cells[i];
+      const std::string values = std::to_string(cell.setting.values[0]) + "," +
+                                 std::to_string(cell.setting.values[1]) + ",";
+      if (i < tested) {
+        EXPECT_TRUE(csv[i + 1].starts_with(values + std::to_string(cell.comparisons) + ","))
+            << csv[i + 1];
+        EXPECT_EQ(csv[i + 1].ends_with(","), tested < result.cells.size()) << csv[i + 1];
+        continue;
+      }
+      std::string zeros;
+      for (int k = 0; k <= mostHits; ++k) zeros += ",0";
+      EXPECT_EQ(csv[i + 1], values + "0" + zeros + ",,,,,,,\"no tip found: " +
+                                fiveEvenIn(cell.setting.values[0]) + "\"");
+    }
+  }
+}
+
 // The largest count of "beyond chance" that n verdicts at level a reach with probability at
 // least 0.999 when chance is the whole truth.
 int allowedBeyond(int n, double a) {
@@ -321,6 +545,28 @@ TEST_F(SweepTest, OnRandomHistoriesTheAdjustedVerdictFindsBeyondChanceAtMostAtIt
     r.simulations = 400;
     const SweepResult result = sweep(r);
     ASSERT_EQ(result.cells.size(), 6u);
+    beyond += anyBeyondChance(result.cells);
+  }
+  EXPECT_LE(beyond, allowedBeyond(kHistories, kSweepLevel));
+}
+
+// The same with two settings in six that can find no tip: leaving them out of Holm's count
+// makes the correction smaller, and the verdict must still find "beyond chance" at most at its
+// level when chance is the whole truth.
+TEST_F(SweepTest, OnRandomHistoriesLeavingOutSettingsWithoutTipsKeepsTheVerdictAtItsLevel) {
+  constexpr int kHistories = 80;
+  int beyond = 0;
+  for (int h = 0; h < kHistories; ++h) {
+    prepare(static_cast<unsigned>(5000 + h));
+    form().CheckBox25.setChecked(true);
+    SweepRequest r = request(BacktestKind::SingleCalculation, 0);
+    r.options = {{"UpDown18", {3, 4, 5}}, {"UpDown16", {0, 5}}};
+    r.repeats = 1;
+    r.lucky = 31 + h;
+    r.simulations = 400;
+    const SweepResult result = sweep(r);
+    ASSERT_EQ(result.cells.size(), 6u);
+    ASSERT_EQ(settingsWithTips(result.cells), 4u);
     beyond += anyBeyondChance(result.cells);
   }
   EXPECT_LE(beyond, allowedBeyond(kHistories, kSweepLevel));

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "backtest/sweep_verdict.h"
+
 namespace numora {
 
 SweepWindow::SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding, Forward forward)
@@ -25,6 +28,10 @@ SweepWindow::SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding,
   Form& form = form1_.form;
   setObjectName(QStringLiteral("SweepWindow"));
   setWindowTitle(tr("Sweep: which settings would have done best"));
+
+  // The lottery, the back-test and the draws after the chosen date the sweep runs over.
+  auto* scope = bound(binding, form.SweepScope, new QLabel(this));
+  scope->setWordWrap(true);
 
   // The back-test: one calculation scored to the end, or a calculation per draw.
   auto* test = bound(binding, form.SweepTest, new QGroupBox(this));
@@ -36,7 +43,12 @@ SweepWindow::SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding,
     testRow->addWidget(button);
   }
   connect(testButtons, &QButtonGroup::idClicked, this,
-          [this](int id) { forward_([this, id] { form1_.form.SweepTest.setItemIndex(id); }); });
+          [this](int id) {
+            forward_([this, id] {
+              form1_.form.SweepTest.setItemIndex(id);
+              form1_.showSweepScope();
+            });
+          });
 
   // Up to three options: a control's name and its values, "UpDown6 5..9" or "CheckBox18 0,1".
   auto* grid = new QFormLayout;
@@ -106,6 +118,7 @@ SweepWindow::SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding,
   resultRow->addWidget(save);
   resultRow->addStretch();
   auto* column = new QVBoxLayout(this);
+  column->addWidget(scope);
   column->addWidget(test);
   column->addLayout(grid);
   column->addLayout(startRow);
@@ -117,6 +130,11 @@ SweepWindow::SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding,
   column->addLayout(resultRow);
   resize(820, 760);
   showChart();
+}
+
+void SweepWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  forward_([this] { form1_.showSweepScope(); });
 }
 
 void SweepWindow::showChart() {
@@ -133,8 +151,11 @@ void SweepWindow::showChart() {
   auto* luck = new QLineSeries;
   luck->setName(tr("best of as many settings by luck (95 %)"));
   double top = 1;
+  // The settings that found tips come first in the result list; those that found none have no
+  // return to chart.
+  const std::size_t charted = sweep ? settingsWithTips(sweep->cells) : 0;
   if (sweep) {
-    for (std::size_t i = 0; i < sweep->cells.size(); ++i) {
+    for (std::size_t i = 0; i < charted; ++i) {
       const SweepCell& cell = sweep->cells[i];
       // Places count from 1, as the result list reads.
       const auto x = static_cast<qreal>(i + 1);
@@ -168,7 +189,7 @@ void SweepWindow::showChart() {
   xAxis->setLabelFormat(QStringLiteral("%.0f"));
   xAxis->setTickType(QValueAxis::TicksDynamic);
   xAxis->setTickAnchor(1);
-  const qsizetype count = sweep ? static_cast<qsizetype>(sweep->cells.size()) : 1;
+  const qsizetype count = charted > 0 ? static_cast<qsizetype>(charted) : 1;
   xAxis->setTickInterval(count <= 12 ? 1 : count <= 24 ? 2 : count <= 60 ? 5 : 10);
   xAxis->setRange(0.5, std::max<qreal>(static_cast<qreal>(count) + 0.5, 1.5));
   auto* yAxis = new QValueAxis;

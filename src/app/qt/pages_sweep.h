@@ -1,4 +1,5 @@
-// The sweep's window, opened from the "Database" tab: the back-test, up to three options with
+// The sweep's window, opened from the "Database" tab: the lottery, the back-test and the draws it
+// runs over, the back-test's choice, up to three options with
 // their values, the repetitions, "Sweep" and "Stop", the result list best return first, the
 // verdict, a chart of the return per setting against chance, "Apply" and "Save as CSV".
 #pragma once
@@ -24,8 +25,12 @@ class SweepWindow : public QWidget {
 
   SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding, Forward forward);
 
-  // Redraws the chart from the last sweep.
+  // Redraws the chart from the last sweep: the settings that found tips.
   void showChart();
+
+ protected:
+  // The line above the grid is brought up to date whenever the window opens.
+  void showEvent(QShowEvent* event) override;
 
  private:
   TForm1& form1_;

@@ -53,6 +53,58 @@ TEST_F(CliSweep, PrintsALinePerSettingThenTheVerdictTheSameForOneThreadAndAll) {
   EXPECT_TRUE(one[8].starts_with("Best: ")) << one[8];
 }
 
+// "At least 6 even numbers" cannot be met by a tip of 3 or 4 numbers: those settings find no
+// tip, are printed with the reason and left out of the verdict.
+TEST_F(CliSweep, SettingsThatFoundNoTipArePrintedWithTheReasonAndLeftOut) {
+  const auto lines = sweepPrint(
+      "set RadioGroup1 0\ncall RadioGroup1Click\nset UpDown9 2\nset DateTimePicker1 20.05.2023\n"
+      "set CheckBox25 1\nset SweepVary UpDown18 3..4\nset SweepVary UpDown16 0,6\n"
+      "set SweepThreads 2\nanswer 4711\ncall SweepClick\n");
+  ASSERT_EQ(lines.size(), 4u + 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(lines[i].starts_with("Sweep: UpDown18=")) << lines[i];
+    EXPECT_NE(lines[i].find(" UpDown16=0; comparisons "), std::string::npos) << lines[i];
+  }
+  for (const int size : {3, 4}) {
+    const std::string& line = lines[static_cast<std::size_t>(size - 1)];
+    EXPECT_TRUE(line.starts_with("Sweep: UpDown18=" + std::to_string(size) +
+                                 " UpDown16=6; no tip found: Never met together: at least 6 even "
+                                 "numbers in a " +
+                                 std::to_string(size) +
+                                 "-number tip (Options \u203a mathematically). "))
+        << line;
+    EXPECT_NE(line.find(" candidates: "), std::string::npos) << line;
+  }
+  EXPECT_EQ(lines[4], "Settings finished: 4 of 4");
+  EXPECT_TRUE(lines[5].starts_with("Verdict: ")) << lines[5];
+  EXPECT_NE(lines[5].find("allowing for the 2 settings tried"), std::string::npos) << lines[5];
+  EXPECT_TRUE(lines[5].ends_with(" 2 settings found no tip and were left out.")) << lines[5];
+  EXPECT_TRUE(lines[6].starts_with("Best: UpDown18=")) << lines[6];
+  EXPECT_NE(lines[6].find(" UpDown16=0 returned "), std::string::npos) << lines[6];
+  EXPECT_NE(lines[6].find("the best of 2 settings of pure chance"), std::string::npos)
+      << lines[6];
+}
+
+TEST_F(CliSweep, TheScopeLineNamesTheLotteryTheTestAndTheDrawsAndNoDrawsAfterRunNothing) {
+  expectTranscript(home,
+                   "set RadioGroup1 0\ncall RadioGroup1Click\nset UpDown9 2\n"
+                   "set SweepVary UpDown18 3\nset SweepThreads 1\nset SweepTest 1\n"
+                   "set DateTimePicker1 10.06.2023\nanswer 4711\ncall SweepClick\n"
+                   "= input: Your lucky number (1-99999999)?\n"
+                   "= message: The history holds no draw after 10.06.2023, so the sweep has "
+                   "nothing to test. Choose an earlier date.\n"
+                   "print Sweep\n= Sweep: none\n"
+                   "print SweepScope\n"
+                   "= SweepScope: Keno Atlantic | a calculation per draw from 10.06.2023 on | the "
+                   "history holds no draw after it\n"
+                   "set SweepTest 0\nset DateTimePicker1 20.05.2023\nanswer 4711\n"
+                   "call SweepClick\n"
+                   "= input: Your lucky number (1-99999999)?\n"
+                   "print SweepScope\n"
+                   "= SweepScope: Keno Atlantic | one calculation on 20.05.2023, scored against "
+                   "every later draw | 21 draws up to 10.06.2023\n");
+}
+
 TEST_F(CliSweep, AStopKeepsWhatFinishedAndOtherWorkIsRefusedMeanwhile) {
   const auto lines = sweepPrint(grid(1) +
                                 "after 1 call BitBtn9Click\n"

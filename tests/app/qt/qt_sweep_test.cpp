@@ -6,11 +6,14 @@
 #include "window_fixture.h"
 
 #include <QChartView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScatterSeries>
 
+#include "backtest/sweep_verdict.h"
 #include "support/draw_fixtures.h"
 
 namespace numora {
@@ -20,6 +23,7 @@ class SweepWindowTest : public QObject {
 
  private slots:
   void aSweepFromTheWindowShowsItsResultAndAppliesASetting();
+  void settingsWithoutTipsStayOffTheChartAndNoDrawAfterTheDateRunsNothing();
 };
 
 void SweepWindowTest::aSweepFromTheWindowShowsItsResultAndAppliesASetting() {
@@ -59,6 +63,60 @@ void SweepWindowTest::aSweepFromTheWindowShowsItsResultAndAppliesASetting() {
   QTest::mouseClick(window.widget<QPushButton>("SweepApplyButton"), Qt::LeftButton);
   QCOMPARE(window.form().UpDown18.position(), best.setting.values[0]);
   QCOMPARE(window.form().CheckBox18.checked(), best.setting.values[1] != 0);
+}
+
+void SweepWindowTest::settingsWithoutTipsStayOffTheChartAndNoDrawAfterTheDateRunsNothing() {
+  test::Window window(
+      test::generateHistory(encodeDate(2023, 3, 1), encodeDate(2023, 5, 5), true, 3));
+  QVERIFY(window.show());
+  window.showPage("TabSheet2");
+  QTest::mouseClick(window.widget<QPushButton>("SweepOpenButton"), Qt::LeftButton);
+  window.widget<QLineEdit>("SweepVary1")->setText(QStringLiteral("UpDown18 3,4"));
+  window.widget<QLineEdit>("SweepVary2")->setText(QStringLiteral("UpDown16 0,6"));
+  window.form().UpDown9.setPosition(2);
+  // At least six even numbers: no tip of three or four numbers meets it.
+  window.form().CheckBox25.setChecked(true);
+
+  // The last draw's date: no draw after it, so the sweep says so and runs nothing.
+  (void)window.form().DateTimePicker1.setDate(encodeDate(2023, 5, 5));
+  window.platform.queueInput("4711");
+  QTest::mouseClick(window.widget<QPushButton>("SweepButton"), Qt::LeftButton);
+  QVERIFY(!window.form1->lastSweep());
+  QVERIFY(!window.platform.messages().empty());
+  QCOMPARE(QString::fromStdString(window.platform.messages().back()),
+           QStringLiteral("The history holds no draw after 05.05.2023, so the sweep has nothing "
+                          "to test. Choose an earlier date."));
+  auto* scope = window.widget<QLabel>("SweepScope");
+  QVERIFY(scope);
+  QVERIFY2(scope->text().contains(QStringLiteral("the history holds no draw after it")),
+           qPrintable(scope->text()));
+
+  (void)window.form().DateTimePicker1.setDate(encodeDate(2023, 4, 1));
+  window.platform.queueInput("4711");
+  QTest::mouseClick(window.widget<QPushButton>("SweepButton"), Qt::LeftButton);
+  QVERIFY(window.form1->lastSweep());
+  QVERIFY2(scope->text().contains(QStringLiteral("one calculation on 01.04.2023")),
+           qPrintable(scope->text()));
+  const SweepResult& result = *window.form1->lastSweep();
+  const std::size_t tested = settingsWithTips(result.cells);
+  QCOMPARE(result.cells.size(), std::size_t{4});
+  QVERIFY(tested < result.cells.size());
+  auto* list = window.widget<QListWidget>("SweepList");
+  QCOMPARE(list->count(), 4);
+  for (int row = static_cast<int>(tested); row < list->count(); ++row) {
+    QVERIFY2(list->item(row)->text().contains(QStringLiteral(" | no tip found: ")),
+             qPrintable(list->item(row)->text()));
+  }
+  // The chart places only the settings that found tips.
+  auto* chart = window.widget<QChartView>("SweepChart");
+  QScatterSeries* returns = nullptr;
+  for (QAbstractSeries* series : chart->chart()->series()) {
+    if (auto* scatter = qobject_cast<QScatterSeries*>(series)) returns = scatter;
+  }
+  QVERIFY(returns);
+  QCOMPARE(static_cast<std::size_t>(returns->count()), tested);
+  const QString verdict = window.widget<QPlainTextEdit>("SweepVerdictMemo")->toPlainText();
+  QVERIFY2(verdict.contains(QStringLiteral("found no tip")), qPrintable(verdict));
 }
 
 }  // namespace numora
