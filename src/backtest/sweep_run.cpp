@@ -31,7 +31,8 @@ struct RunSource {
 struct RunOutcome {
   std::optional<BacktestTotals> totals;
   std::string message;
-  std::vector<std::string> shortfall;  // why the run's calculations found no tip, if they found none
+  std::vector<std::string>
+      shortfall;  // why the run's calculations found no tip, if they found none
 };
 
 std::int64_t tipsScored(const BacktestTotals& totals) {
@@ -47,8 +48,8 @@ std::int64_t tipsScored(const BacktestTotals& totals) {
 // drew no candidate at all had a pool too small for one tip.
 std::vector<std::string> noTipReason(const Form& form, const CalculationState& state,
                                      const QuietPlatform& platform) {
-  std::vector<std::string> lines = explainShortfall(
-      state.rejections, readGeneratorOptions(form), state.rejections.candidates == 0);
+  std::vector<std::string> lines = explainShortfall(state.rejections, readGeneratorOptions(form),
+                                                    state.rejections.candidates == 0);
   if (lines.empty() && !platform.messages.empty()) {
     lines.push_back(platform.messages.front().written());
   }

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <cmath>
 
+#include "app/sweep_page.h"
 #include "backtest/sweep_grid.h"
 #include "backtest/sweep_run.h"
 #include "backtest/sweep_verdict.h"
-#include "app/sweep_page.h"
 #include "support/backtest_fixture.h"
 
 namespace numora::test {
@@ -374,11 +374,7 @@ TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
        {"UpDown18=3 UpDown16=5", "UpDown18=4 UpDown16=5"},
        "None of the 2 settings found a tip, so there is nothing to judge.",
        false},
-      {"all found tips",
-       {{"UpDown18", {3, 4}}, {"UpDown16", {0, 1}}},
-       {},
-       "",
-       true},
+      {"all found tips", {{"UpDown18", {3, 4}}, {"UpDown16", {0, 1}}}, {}, "", true},
   };
   for (const NoTipCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -413,11 +409,9 @@ TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
     }
     // Holm over the settings that found tips alone: the smallest p times their count.
     if (tested > 0) {
-      const auto smallest = std::min_element(result.cells.begin(),
-                                             result.cells.begin() + static_cast<long>(tested),
-                                             [](const SweepCell& a, const SweepCell& b) {
-                                               return a.pValue < b.pValue;
-                                             });
+      const auto smallest = std::min_element(
+          result.cells.begin(), result.cells.begin() + static_cast<long>(tested),
+          [](const SweepCell& a, const SweepCell& b) { return a.pValue < b.pValue; });
       EXPECT_NEAR(smallest->adjustedP,
                   std::min(1.0, static_cast<double>(tested) * smallest->pValue), 1e-12);
     }
@@ -463,8 +457,7 @@ TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
     EXPECT_TRUE(verdict.ends_with(c.verdictEnd)) << verdict;
     const std::string& best = lines.back();
     if (c.bestLine) {
-      EXPECT_TRUE(best.starts_with("Best: " + result.cells.front().label + " returned "))
-          << best;
+      EXPECT_TRUE(best.starts_with("Best: " + result.cells.front().label + " returned ")) << best;
       EXPECT_NE(best.find("the best of " + std::to_string(tested) + " settings of pure chance"),
                 std::string::npos)
           << best;
@@ -482,12 +475,10 @@ TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
       const SweepCell& cell = result.cells[i];
       if (i < tested) {
         EXPECT_TRUE(listed[i].starts_with(cell.label + " | return ")) << listed[i];
-        EXPECT_TRUE(listed[i].ends_with(" | " + std::to_string(cell.comparisons) +
-                                        " comparisons"))
+        EXPECT_TRUE(listed[i].ends_with(" | " + std::to_string(cell.comparisons) + " comparisons"))
             << listed[i];
       } else {
-        EXPECT_EQ(listed[i],
-                  cell.label + " | no tip found: " + fiveEvenIn(cell.setting.values[0]));
+        EXPECT_EQ(listed[i], cell.label + " | no tip found: " + fiveEvenIn(cell.setting.values[0]));
       }
     }
     EXPECT_NE(form().SweepVerdictMemo.text().find(verdict), std::string::npos);
@@ -495,11 +486,10 @@ TEST_F(SweepTest, SettingsThatFoundNoTipAreListedApartAndLeftOutOfTheVerdict) {
     // The CSV: a note column only when a setting found no tip; its row has no figures.
     const std::vector<std::string> csv = splitLines(sweepCsv(result));
     ASSERT_EQ(csv.size(), result.cells.size() + 1);
-    const std::string header =
-        "UpDown18,UpDown16,comparisons,hits 0,hits 1,hits 2,hits 3" +
-        std::string(c.options[0].values.back() >= 4 ? ",hits 4" : "") +
-        std::string(c.options[0].values.back() >= 5 ? ",hits 5" : "") +
-        ",return,chance return,chance low,chance high,p,adjusted p";
+    const std::string header = "UpDown18,UpDown16,comparisons,hits 0,hits 1,hits 2,hits 3" +
+                               std::string(c.options[0].values.back() >= 4 ? ",hits 4" : "") +
+                               std::string(c.options[0].values.back() >= 5 ? ",hits 5" : "") +
+                               ",return,chance return,chance low,chance high,p,adjusted p";
     EXPECT_EQ(csv[0], header + (tested < result.cells.size() ? ",note" : ""));
     const int mostHits = c.options[0].values.back();
     for (std::size_t i = 0; i < result.cells.size(); ++i) {

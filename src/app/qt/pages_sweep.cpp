@@ -7,8 +7,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,13 +42,12 @@ SweepWindow::SweepWindow(QWidget* owner, TForm1& form1, ControlBinding& binding,
     testButtons->addButton(button, id);
     testRow->addWidget(button);
   }
-  connect(testButtons, &QButtonGroup::idClicked, this,
-          [this](int id) {
-            forward_([this, id] {
-              form1_.form.SweepTest.setItemIndex(id);
-              form1_.showSweepScope();
-            });
-          });
+  connect(testButtons, &QButtonGroup::idClicked, this, [this](int id) {
+    forward_([this, id] {
+      form1_.form.SweepTest.setItemIndex(id);
+      form1_.showSweepScope();
+    });
+  });
 
   // Up to three options: a control's name and its values, "UpDown6 5..9" or "CheckBox18 0,1".
   auto* grid = new QFormLayout;

@@ -81,8 +81,7 @@ TEST_F(CliSweep, SettingsThatFoundNoTipArePrintedWithTheReasonAndLeftOut) {
   EXPECT_TRUE(lines[5].ends_with(" 2 settings found no tip and were left out.")) << lines[5];
   EXPECT_TRUE(lines[6].starts_with("Best: UpDown18=")) << lines[6];
   EXPECT_NE(lines[6].find(" UpDown16=0 returned "), std::string::npos) << lines[6];
-  EXPECT_NE(lines[6].find("the best of 2 settings of pure chance"), std::string::npos)
-      << lines[6];
+  EXPECT_NE(lines[6].find("the best of 2 settings of pure chance"), std::string::npos) << lines[6];
 }
 
 TEST_F(CliSweep, TheScopeLineNamesTheLotteryTheTestAndTheDrawsAndNoDrawsAfterRunNothing) {
