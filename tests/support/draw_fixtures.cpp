@@ -37,4 +37,17 @@ std::string testData(const std::string& name) {
   return std::string(NUMORA_TEST_DATA) + "/" + name;
 }
 
+std::vector<DrawRecord> sixtyShuffledDraws() {
+  std::mt19937 random(15);
+  std::vector<int> pool(70);
+  std::iota(pool.begin(), pool.end(), 1);
+  std::vector<DrawRecord> records;
+  for (int day = 0; day < 60; ++day) {
+    std::shuffle(pool.begin(), pool.end(), random);
+    records.push_back(
+        makeDraw(encodeDate(2023, 3, 1) + day, std::vector<int>(pool.begin(), pool.begin() + 20)));
+  }
+  return records;
+}
+
 }  // namespace numora::test

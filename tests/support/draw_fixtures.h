@@ -17,6 +17,10 @@ DrawRecord makeDraw(DayCount date, std::vector<int> numbers, bool midday = false
 std::vector<DrawRecord> generateHistory(DayCount first, DayCount last, bool twoPerDay,
                                         unsigned seed = 1);
 
+// Sixty evening draws from 01.03.2023, shuffled from a fixed seed: enough comparisons for a
+// verdict of the comparison with chance.
+std::vector<DrawRecord> sixtyShuffledDraws();
+
 // The path of a file in the test data folder.
 std::string testData(const std::string& name);
 

@@ -22,8 +22,6 @@
 #include <QTranslator>
 #include <algorithm>
 #include <functional>
-#include <numeric>
-#include <random>
 
 #include "app/qt/language_choice.h"
 #include "app/qt/view_translation.h"
@@ -399,17 +397,7 @@ void FrenchWindowTest::theChancePagesPlainLinesReadInFrench() {
   FrenchTranslation french;
   QVERIFY(french.loaded());
   QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
-  // Sixty evening draws of Daily Keno from a fixed seed, enough comparisons for a verdict.
-  std::mt19937 random(15);
-  std::vector<int> pool(70);
-  std::iota(pool.begin(), pool.end(), 1);
-  std::vector<DrawRecord> records;
-  for (int day = 0; day < 60; ++day) {
-    std::shuffle(pool.begin(), pool.end(), random);
-    records.push_back(test::makeDraw(encodeDate(2023, 3, 1) + day,
-                                     std::vector<int>(pool.begin(), pool.begin() + 20)));
-  }
-  Window window(records);
+  Window window(test::sixtyShuffledDraws());
   QVERIFY(window.show());
   window.showPage("TabSheet2");
   (void)window.form().DateTimePicker1.setDate(encodeDate(2023, 3, 1));

@@ -14,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
-#include <numeric>
-#include <random>
 
 #include "app/qt/view_translation.h"
 #include "draws/draw_export.h"
@@ -135,22 +133,8 @@ void OddsPageTest::aBackTestShowsBesideChance() {
               .contains(QStringLiteral("Too few comparisons for the chi-squared")));
 }
 
-// Sixty evening draws of Daily Keno from a fixed seed, enough comparisons for a verdict.
-std::vector<DrawRecord> sixtyDraws() {
-  std::mt19937 random(15);
-  std::vector<int> pool(70);
-  std::iota(pool.begin(), pool.end(), 1);
-  std::vector<DrawRecord> records;
-  for (int day = 0; day < 60; ++day) {
-    std::shuffle(pool.begin(), pool.end(), random);
-    records.push_back(test::makeDraw(encodeDate(2023, 3, 1) + day,
-                                     std::vector<int>(pool.begin(), pool.begin() + 20)));
-  }
-  return records;
-}
-
 void OddsPageTest::aTipTestGivesAVerdict() {
-  Window window(sixtyDraws());
+  Window window(test::sixtyShuffledDraws());
   QVERIFY(window.show());
   window.showPage("TabSheet2");
   (void)window.form().DateTimePicker1.setDate(encodeDate(2023, 3, 1));
